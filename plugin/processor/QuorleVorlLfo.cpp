@@ -1,0 +1,5 @@
+#include "plugin/processor/QuorleVorlProcessor.h"
+
+void QuorleVorlProcessor::resetLfos() {}
+
+void QuorleVorlProcessor::setLfoSampleRate (double) {}

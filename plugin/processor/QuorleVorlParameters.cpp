@@ -1,0 +1,3 @@
+#include "plugin/processor/QuorleVorlProcessor.h"
+
+void QuorleVorlProcessor::createParameters() {}

@@ -1,0 +1,114 @@
+#pragma once
+
+#include <array>
+#include <atomic>
+#include <memory>
+
+#include "framework/core/TivornParameterBool.h"
+#include "framework/core/TivornParameterChoice.h"
+#include "framework/core/TivornParameterFloat.h"
+#include "framework/core/TivornProcessor.h"
+#include "plugin/processor/EchoEngine.h"
+
+/** Image data shared by every processor instance while at least one exists. */
+class SharedData
+{
+public:
+    juce::Image backgroundImage;
+};
+
+/** The echo's audio processor: parameters, engine, LFOs, state and the editor's data. */
+class QuorleVorlProcessor final : public TivornProcessor
+{
+public:
+    static constexpr int maxTaps = 64;
+
+    QuorleVorlProcessor();
+    ~QuorleVorlProcessor() override;
+
+    double getTailLengthSeconds() const override;
+    const juce::String getProgramName (int index) override;
+    bool hasEditor() const override;
+    void setBypassed (bool shouldBypass) override;
+
+    void prepareToPlay (double newSampleRate, int maximumExpectedSamplesPerBlock) override;
+    void releaseResources() override;
+    void reset() override;
+    using juce::AudioProcessor::processBlock;
+    void processBlock (juce::AudioBuffer<float>& buffer, juce::MidiBuffer& midiMessages) override;
+    juce::AudioProcessorEditor* createEditor() override;
+    void getStateInformation (juce::MemoryBlock& destData) override;
+    void setStateInformation (const void* data, int sizeInBytes) override;
+
+    /** The image data of all instances; created on first use, released with the last user. */
+    static std::shared_ptr<SharedData> getSharedData();
+
+    // ---- parameters (non-owning; the AudioProcessor base owns them) ----
+    tivorn::TivornParameterFloat* echoTime = nullptr;
+    tivorn::TivornParameterFloat* echoTone = nullptr;
+    tivorn::TivornParameterFloat* echoMix = nullptr;
+    tivorn::TivornParameterFloat* echoTail = nullptr;
+    tivorn::TivornParameterFloat* echoSteps = nullptr;
+    tivorn::TivornParameterFloat* echoTapCount = nullptr;
+    tivorn::TivornParameterFloat* echoSwing = nullptr;
+    tivorn::TivornParameterFloat* echoDucking = nullptr;
+    tivorn::TivornParameterBool* echoSync = nullptr;
+    tivorn::TivornParameterBool* echoPingPong = nullptr;
+    tivorn::TivornParameterBool* echoPendulum = nullptr;
+    std::array<tivorn::TivornParameterFloat*, maxTaps> tapLevels {};
+    std::array<tivorn::TivornParameterBool*, maxTaps> tapPanFlips {};
+    tivorn::TivornParameterBool* dspBypass = nullptr;
+
+    /** Per-tap output peaks: raised on the audio thread, exchanged with 0 by the editor. */
+    std::array<std::atomic<float>, maxTaps> tapPeaks {};
+    /** Last valid host tempo in beats per minute. */
+    std::atomic<double> hostBpm { 120.0 };
+
+    // ---- LFO records ----
+
+    /** Editor page shown: 0 the echo controls, 1..3 the LFO pages. */
+    std::atomic<int> controlPage { 0 };
+
+    // ---- echo engine ----
+    EchoEngine engine;
+
+    std::atomic<bool> softClip { false };
+    std::atomic<bool> hardClip { false };
+    bool pendingClear = false; // audio thread and activation only
+    bool lastPlaying = false;  // audio thread and activation only
+    std::atomic<bool> clearOnStart { true };
+    std::atomic<bool> clearOnReset { false };
+    std::atomic<bool> clearOnBypass { false };
+
+    // ---- notifications ----
+
+    // ---- look-and-feel ----
+
+    std::shared_ptr<SharedData> sharedData;
+
+    // ---- LFO playback (audio thread) ----
+
+    /** The snapshot of the echo parameters for the given tap count (audio thread and editor). */
+    EchoSnapshot getEchoSnapshot (int tapCount) const;
+    /** "Echo Tap Count" as a whole number, halves to even. */
+    int getTapCount() const;
+    /** Restarts the three LFOs from their loop starts. */
+    void resetLfos();
+
+    /** Tempos above this are treated as garbage from the host. */
+    static constexpr double maximumHostBpm = 10000.0;
+    static bool isUsableTempo (double bpm);
+
+private:
+    void createParameters();
+    void prepareEngine (double rate);
+    void setLfoSampleRate (double rate);
+    void loadGlobalSettings();
+    void loadInitPreset();
+    void makeCurrentValuesDefaults();
+    void applyHostPosition();
+    void renderBlock (juce::AudioBuffer<float>& buffer, int numSamples);
+    static juce::Image decodeBackgroundImage();
+
+    JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (QuorleVorlProcessor)
+};

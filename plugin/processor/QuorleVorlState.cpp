@@ -1,0 +1,10 @@
+#include "plugin/processor/QuorleVorlProcessor.h"
+
+void QuorleVorlProcessor::getStateInformation (juce::MemoryBlock&) {}
+
+void QuorleVorlProcessor::setStateInformation (const void*, int) {}
+
+void QuorleVorlProcessor::loadInitPreset()
+{
+    presetName = "(Init)";
+}
