@@ -9,6 +9,7 @@
 #include "framework/core/TivornParameterFloat.h"
 #include "framework/core/TivornProcessor.h"
 #include "plugin/processor/EchoEngine.h"
+#include "plugin/processor/LfoState.h"
 
 /** Image data shared by every processor instance while at least one exists. */
 class SharedData
@@ -65,6 +66,7 @@ public:
     std::atomic<double> hostBpm { 120.0 };
 
     // ---- LFO records ----
+    std::array<LfoState, 3> lfos;
 
     /** Editor page shown: 0 the echo controls, 1..3 the LFO pages. */
     std::atomic<int> controlPage { 0 };
