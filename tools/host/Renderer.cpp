@@ -49,7 +49,7 @@ clap_event_transport_t makeTransport (const TransportSettings& settings, double 
 
 std::optional<ParameterSetting> parseParameterSetting (const std::string& argument, bool asText)
 {
-    const auto equals = argument.rfind ('=');
+    const auto equals = argument.find ('='); // names never hold '=', texts might
     if (equals == std::string::npos || equals == 0)
         return std::nullopt;
 
