@@ -50,7 +50,9 @@ Counts Scope::counts() const noexcept
 
 #if defined(QV_SANITIZED)
 
-    #include <sanitizer/allocator_interface.h>
+// The sanitizer runtimes export this; GCC ships no header for it.
+extern "C" int __sanitizer_install_malloc_and_free_hooks (void (*mallocHook) (const volatile void*, size_t),
+                                                          void (*freeHook) (const volatile void*));
 
 namespace
 {
