@@ -21,6 +21,7 @@ QuorleVorlProcessor::QuorleVorlProcessor()
     createParameters();
     loadInitPreset();
     makeCurrentValuesDefaults();
+    notifications.checkForNotifications();
 }
 
 QuorleVorlProcessor::~QuorleVorlProcessor()

@@ -4,6 +4,7 @@
 #include <atomic>
 #include <memory>
 
+#include "framework/core/PluginNotifications.h"
 #include "framework/core/TivornParameterBool.h"
 #include "framework/core/TivornParameterChoice.h"
 #include "framework/core/TivornParameterFloat.h"
@@ -83,6 +84,9 @@ public:
     std::atomic<bool> clearOnBypass { false };
 
     // ---- notifications ----
+    /** Declared before the look-and-feel and the shared data and after the engine: destroyed after
+        the first two and before the delay memory. */
+    tivorn::PluginNotifications notifications { "QuorleVorl" };
 
     // ---- look-and-feel ----
 
