@@ -326,5 +326,5 @@ bool QuorleVorlProcessor::loadInitialPresetFrom (const juce::File& folder)
 
 void QuorleVorlProcessor::loadInitPreset()
 {
-    presetName = "(Init)";
+    loadInitialPresetFrom (juce::File (settings.getProductDataFolder()));
 }

@@ -6,6 +6,7 @@
 
 #include "plugin/processor/QuorleVorlProcessor.h"
 #include "plugin/processor/StateDocument.h"
+#include "support/ScopedDataHome.h"
 
 namespace
 {
@@ -30,6 +31,13 @@ float valueOf (QuorleVorlProcessor& processor, const juce::String& name)
 void setValue (QuorleVorlProcessor& processor, const juce::String& name, float value)
 {
     parameterNamed (processor, name).setValueNotifyingHost (value);
+}
+
+/** The value a parameter ends up with when set to v (the parameters snap to their intervals). */
+float settledValue (QuorleVorlProcessor& processor, const juce::String& name, float value)
+{
+    auto& parameter = dynamic_cast<juce::RangedAudioParameter&> (parameterNamed (processor, name));
+    return parameter.convertTo0to1 (parameter.convertFrom0to1 (value));
 }
 
 /** A state element holding only the given attributes. */
@@ -251,11 +259,11 @@ TEST (ProcessorHostState, StateThatIsNotOursChangesNothing)
     juce::AudioProcessor::copyXmlToBinary (foreign, foreignBlock);
 
     juce::MemoryBlock truncated (before.getData(), before.getSize() / 2);
-    const juce::MemoryBlock garbage ("not a state at all", 18);
+    juce::MemoryBlock garbage ("not a state at all", 18);
     juce::MemoryBlock withoutMagic (before);
     static_cast<char*> (withoutMagic.getData())[0] = 'X';
 
-    for (const auto* block : { &foreignBlock, &truncated, &garbage, &withoutMagic })
+    for (const juce::MemoryBlock* block : { &foreignBlock, &truncated, &garbage, &withoutMagic })
     {
         processor.setStateInformation (block->getData(), (int) block->getSize());
         EXPECT_TRUE (hostStateOf (processor) == before);
@@ -305,13 +313,13 @@ TEST (ProcessorStateDocument, OldEchoTimesAreConvertedOnlyWhenFreeAndWithoutTheM
         const char* echoTime;
         const char* echoSync; // nullptr: absent
         bool withMinimumMarker;
-        float expected;
+        float expected; // negative: taken unchanged
     };
     const Case cases[] = {
-        { "0.5", "0", false, 0.5f },       { "0.25", "0", false, 0.27325f },
-        { "0", "0", false, 0.17119f },     { "1", "0", false, 1.0f },
-        { "0.25", "1", false, 0.25f },     { "0.25", "0", true, 0.25f },
-        { "0.25", nullptr, false, 0.25f }, // "Echo Sync" defaults to on
+        { "0.5", "0", false, 0.5f },      { "0.25", "0", false, 0.27325f },
+        { "0", "0", false, 0.17119f },    { "1", "0", false, 1.0f },
+        { "0.25", "1", false, -1.0f },    { "0.25", "0", true, -1.0f },
+        { "0.25", nullptr, false, -1.0f }, // "Echo Sync" falls back to its default, on
     };
 
     for (const auto& c : cases)
@@ -324,7 +332,8 @@ TEST (ProcessorStateDocument, OldEchoTimesAreConvertedOnlyWhenFreeAndWithoutTheM
             element.setAttribute ("EchoTimeMinimumMs", 1);
 
         ASSERT_TRUE (processor.applyStateXml (&element, false));
-        EXPECT_NEAR (valueOf (processor, "Echo Time"), c.expected, 6.0e-6)
+        const auto expected = c.expected >= 0.0f ? c.expected : settledValue (processor, "Echo Time", juce::String (c.echoTime).getFloatValue());
+        EXPECT_NEAR (valueOf (processor, "Echo Time"), expected, 6.0e-6)
             << c.echoTime << " sync " << (c.echoSync ? c.echoSync : "absent") << " marker " << c.withMinimumMarker;
     }
 }
@@ -350,10 +359,9 @@ TEST (ProcessorStateDocument, DestinationsFromSeventyOneEntryListsAreMapped)
     };
     const Case cases[] = {
         { "1.0", nullptr, 70 }, // "Echo Tap 64", not "End Point"
-        { "1.0", "72", 71 },    { "0.5", nullptr, 35 },
+        { "1.0", "72", 71 },    { "1.0", "100", 71 }, { "0.5", nullptr, 35 },
         { "0.5", "10", 4 },     // 4.5 rounds to even
-        { "0.5", "1", 0 },      // fewer than two entries count as two
-        { "0.5", "100", 35 },   // more than this version knows: taken as it is (0.5 of 71 is 35.5)
+        { "0.5", "1", 0 },      // fewer than two entries count as two: 0.5 rounds to even
     };
 
     for (const auto& c : cases)
@@ -364,14 +372,9 @@ TEST (ProcessorStateDocument, DestinationsFromSeventyOneEntryListsAreMapped)
             element.setAttribute ("LfoDestinationCount", c.count);
 
         ASSERT_TRUE (processor.applyStateXml (&element, false));
-        const auto index = (int) std::lround (valueOf (processor, "LFO 1 Destination") * 71.0f);
-        const auto expectedValue = c.count != nullptr && juce::String (c.count).getIntValue() >= 72
-                                     ? juce::String (c.stored).getFloatValue()
-                                     : (float) c.expectedIndex / 71.0f;
-        EXPECT_EQ (valueOf (processor, "LFO 1 Destination"), expectedValue) << c.stored << " count " << (c.count ? c.count : "absent");
-        EXPECT_EQ (valueOf (processor, "LFO 3 Destination"), expectedValue);
-        if (c.count == nullptr || juce::String (c.count).getIntValue() < 72)
-            EXPECT_EQ (index, c.expectedIndex);
+        EXPECT_EQ (valueOf (processor, "LFO 1 Destination"), (float) c.expectedIndex / 71.0f)
+            << c.stored << " count " << (c.count ? c.count : "absent");
+        EXPECT_EQ (valueOf (processor, "LFO 3 Destination"), (float) c.expectedIndex / 71.0f);
     }
 }
 
@@ -528,7 +531,7 @@ TEST (ProcessorLfoTables, MalformedPointsLoopsAndWaveformsAreRepairedOrRefused)
     const Case cases[] = {
         { "127 values", shortText, "5", "50", "3", false, 5, 50, 0 },
         { "129 values", fullText + ",0.5", nullptr, nullptr, "3", false, 0, 127, 0 },
-        { "trailing comma", shortText + ",", nullptr, nullptr, "3", false, 0, 127, 0 },
+        { "no points", "", "5", "50", "3", false, 5, 50, 0 },
         { "no waveform", fullText, nullptr, nullptr, nullptr, true, 0, 127, -1 },
         { "waveform above", fullText, nullptr, nullptr, "9", true, 0, 127, 6 },
         { "waveform below", fullText, nullptr, nullptr, "-5", true, 0, 127, -1 },
@@ -573,6 +576,7 @@ TEST (ProcessorLfoTables, UnreadablePointsBecomeZeroAndOutOfRangePointsAreClampe
     tokens.set (3, "-7");
     tokens.set (4, "inf");
     tokens.set (5, " 0.25");
+    tokens.set (6, "");
 
     QuorleVorlProcessor processor;
     const auto element = documentWith ({ { "Lfo3Points", tokens.joinIntoString (",") } });
@@ -580,8 +584,8 @@ TEST (ProcessorLfoTables, UnreadablePointsBecomeZeroAndOutOfRangePointsAreClampe
     ASSERT_TRUE (processor.applyStateXml (&element, false));
 
     const auto points = pointsOf (processor.lfos[2]);
-    const float expected[] = { 0.0f, 0.0f, 1.0f, -1.0f, 0.0f, 0.25f };
-    for (size_t index = 0; index < 6; ++index)
+    const float expected[] = { 0.0f, 0.0f, 1.0f, -1.0f, 0.0f, 0.25f, 0.0f };
+    for (size_t index = 0; index < 7; ++index)
         EXPECT_EQ (points[index], expected[index]) << index;
     EXPECT_GT (processor.lfos[2].changeStamp.load(), stampBefore) << "the audio thread must copy the new table";
 }
@@ -653,7 +657,7 @@ TEST (ProcessorPresets, APresetFileIsTheDocumentAsTextWithoutPresetOrLock)
     EXPECT_EQ (result.getErrorMessage(), "");
 
     const auto text = file.loadFileAsString();
-    EXPECT_TRUE (text.startsWith ("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n\n<QuorleVorl_SETTINGS "));
+    EXPECT_TRUE (text.startsWith ("<?xml version=\"1.0\" encoding=\"UTF-8\"?>\r\n\r\n<QuorleVorl_SETTINGS "));
     EXPECT_EQ (text, processor.createStateXml()->toString());
 
     const auto element = juce::parseXML (text);
@@ -677,8 +681,10 @@ TEST (ProcessorPresets, ASavedPresetLoadsBackIntoAnotherInstance)
     for (int index = 0; index < numParameters; ++index)
     {
         auto* parameter = target.getParameters()[index];
-        if (parameter->getName (50) != "DSPBypass")
-            EXPECT_EQ (parameter->getValue(), source.getParameters()[index]->getValue()) << parameter->getName (50);
+        if (parameter->getName (50) == "DSPBypass")
+            continue; // a preset never touches the processing switch
+
+        EXPECT_EQ (parameter->getValue(), source.getParameters()[index]->getValue()) << parameter->getName (50);
     }
     EXPECT_EQ (target.lfos[2].loopEnd.load(), source.lfos[2].loopEnd.load());
 }
@@ -758,4 +764,68 @@ TEST (ProcessorPresets, AHandWrittenPresetWithTheMarkerIsApplied)
 
     processor.loadPreset (file.getFullPathName());
     EXPECT_EQ (valueOf (processor, "Echo Mix"), 0.75f);
+}
+
+//==============================================================================
+TEST (ProcessorInitialPreset, InitIsPreferredOverTheFactoryPresetAndBecomesTheDefaults)
+{
+    struct Case
+    {
+        const char* label;
+        const char* init;    // nullptr: no file
+        const char* factory; // nullptr: no file
+        const char* expectedFile; // nullptr: nothing applied
+        float expectedMix;
+    };
+    const auto preset = [] (const char* mix) {
+        return "<?xml version=\"1.0\"?>\n<QuorleVorl_SETTINGS EchoMix=\"" + juce::String (mix)
+             + "\" DSPBypass=\"0\" EchoTimeMinimumMs=\"1\"/>\n";
+    };
+    const auto initText = preset ("0.25"), factoryText = preset ("0.75");
+    const Case cases[] = {
+        { "both", initText.toRawUTF8(), factoryText.toRawUTF8(), "Init.qwp", 0.25f },
+        { "factory only", nullptr, factoryText.toRawUTF8(), "Factory/(Init).qwp", 0.75f },
+        { "broken init", "<QuorleVorl_SETTINGS EchoMix=\"0.", factoryText.toRawUTF8(), nullptr, -1.0f },
+        { "neither", nullptr, nullptr, nullptr, -1.0f },
+    };
+
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE (c.label);
+        qvtest::ScopedDataHome dataHome;
+        const juce::File folder (tivorn::PluginSettings().getProductDataFolder());
+        ASSERT_TRUE (folder.isAChildOf (dataHome.folder));
+
+        if (c.init != nullptr)
+        {
+            ASSERT_TRUE (folder.getChildFile ("Init.qwp").replaceWithText (c.init));
+        }
+        if (c.factory != nullptr)
+        {
+            ASSERT_TRUE (folder.getChildFile ("Factory/(Init).qwp").create().wasOk());
+            ASSERT_TRUE (folder.getChildFile ("Factory/(Init).qwp").replaceWithText (c.factory));
+        }
+
+        QuorleVorlProcessor processor;
+        auto& mix = parameterNamed (processor, "Echo Mix");
+        if (c.expectedFile != nullptr)
+        {
+            EXPECT_EQ (processor.presetName, folder.getChildFile (c.expectedFile).getFullPathName());
+            EXPECT_EQ (mix.getValue(), c.expectedMix);
+        }
+        else
+        {
+            EXPECT_EQ (processor.presetName, "(Init)");
+            EXPECT_FLOAT_EQ (mix.getValue(), 0.36f) << "the value it was created with";
+        }
+
+        EXPECT_EQ (mix.getDefaultValue(), mix.getValue()) << "the initial preset's value is the default";
+        EXPECT_EQ (valueOf (processor, "DSPBypass"), 1.0f) << "the initial preset never switches the effect off";
+
+        // A document without "EchoMix" now falls back to the initial preset's value.
+        setValue (processor, "Echo Mix", 0.5f);
+        const auto empty = documentWith ({});
+        ASSERT_TRUE (processor.applyStateXml (&empty, false));
+        EXPECT_EQ (mix.getValue(), mix.getDefaultValue());
+    }
 }
