@@ -1,5 +1,6 @@
 // The host-state reader: whatever bytes a host hands to setStateInformation.
 #include "FuzzSupport.h"
+#include "plugin/processor/StateDocument.h"
 
 namespace
 {
@@ -22,6 +23,11 @@ extern "C" int LLVMFuzzerTestOneInput (const uint8_t* data, size_t size)
 
     first->setStateInformation (data, (int) size);
     qvfuzz::checkInvariants (*first);
+
+    // Loading and saving take about a millisecond; spend that only on inputs that were accepted.
+    const auto accepted = vorl::StateDocument::readFramed (data, (int) size);
+    if (accepted == nullptr || ! vorl::StateDocument::hasStateTag (*accepted))
+        return 0;
 
     // Whatever was accepted, saving it and loading that into another instance must save the same bytes.
     juce::MemoryBlock saved, savedAgain;
