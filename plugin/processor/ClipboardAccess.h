@@ -2,8 +2,9 @@
 
 #include <juce_core/juce_core.h>
 
-/** The system clipboard behind one check. JUCE's Linux clipboard talks to the X server and would
-    dereference a missing display; without one, copying does nothing and pasting reads nothing. */
+/** The system clipboard behind one check. JUCE's Linux clipboard lives on the X server, so without a
+    display there is no clipboard: copying does nothing and pasting reads nothing, by our own check
+    rather than by how JUCE's X11 layer happens to treat a display it never opened. */
 namespace vorl::ClipboardAccess
 {
 bool isAvailable();
