@@ -11,8 +11,7 @@ seconds="${1:-30}"
 shift || true
 targets=("$@")
 if [ "${#targets[@]}" -eq 0 ]; then
-    targets=(fuzz_host_state fuzz_document_text)
-    if [ -f tests/fuzz/FuzzSettingsReader.cpp ]; then targets+=(fuzz_settings_reader); fi
+    targets=(fuzz_host_state fuzz_document_text fuzz_settings_reader)
 fi
 
 build=build-fuzz

@@ -2,11 +2,12 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
 #include <cstring>
 #include <limits>
 
 #include <juce_audio_processors/juce_audio_processors.h>
+
+#include "framework/core/SafeFiles.h"
 
 namespace vorl::StateDocument
 {
@@ -107,34 +108,6 @@ bool hasCompleteRootStartTag (const juce::String& text)
     }
 }
 
-/** Reads at most maxBytes from the start of a regular, non-empty file. */
-bool readFileStart (const juce::File& file, juce::MemoryBlock& destination, size_t maxBytes)
-{
-    destination.reset();
-
-    // Devices and pipes report 0 here, so they are refused before an open could block or never end.
-    if (! file.existsAsFile() || file.getSize() <= 0)
-        return false;
-
-    juce::FileInputStream stream (file);
-    if (! stream.openedOk())
-        return false;
-
-    const auto wanted = (size_t) std::min ((juce::int64) maxBytes, file.getSize());
-    destination.setSize (wanted);
-
-    size_t total = 0;
-    while (total < wanted)
-    {
-        const auto numRead = stream.read (static_cast<char*> (destination.getData()) + total, (int) (wanted - total));
-        if (numRead <= 0)
-            break;
-        total += (size_t) numRead;
-    }
-
-    destination.setSize (total);
-    return total > 0;
-}
 } // namespace
 
 juce::String getTagName()
@@ -151,17 +124,11 @@ bool hasStateTag (const juce::XmlElement& element)
 //==============================================================================
 std::unique_ptr<juce::XmlElement> parseText (const juce::String& text)
 {
-    if (text.getNumBytesAsUTF8() > maximumDocumentBytes)
+    if (text.getNumBytesAsUTF8() > maximumDocumentBytes || ! hasCompleteRootStartTag (text))
         return {};
 
-    if (text.containsIgnoreCase ("<!DOCTYPE"))
-        return {};
-
-    if (! hasCompleteRootStartTag (text))
-        return {};
-
-    juce::XmlDocument document (text);
-    auto element = document.getDocumentElement (true);
+    // Parsed from memory: no declarations, bounded nesting, and no way to reach any file.
+    auto element = tivorn::parseXmlFromMemory (text);
 
     if (element == nullptr || element->getNumAttributes() > maximumAttributeCount)
         return {};
@@ -215,12 +182,7 @@ std::unique_ptr<juce::XmlElement> readFramed (const void* data, int numBytes)
 //==============================================================================
 bool readFileLimited (const juce::File& file, juce::MemoryBlock& destination, size_t limit)
 {
-    destination.reset();
-
-    if (! file.existsAsFile() || file.getSize() <= 0 || (juce::uint64) file.getSize() > limit)
-        return false;
-
-    return readFileStart (file, destination, limit);
+    return tivorn::readFileWithLimit (file, limit, destination) && destination.getSize() > 0;
 }
 
 juce::String renderHex (const void* data, size_t numBytes)
@@ -260,42 +222,23 @@ juce::Result writeFileSafely (const juce::File& file, const juce::String& text,
     if (file == juce::File())
         return failure;
 
-    // A preset that is a link keeps being a link: the file it points at receives the new content.
-    const auto target = file.isSymbolicLink() ? file.getLinkedTarget() : file;
-
-    if (target.isDirectory())
+    // Text that would fail the read-back never replaces anything.
+    const juce::MemoryBlock textBytes (text.toRawUTF8(), text.getNumBytesAsUTF8());
+    if (! showsMarker (textBytes, markerHex))
         return failure;
 
-    const auto folder = target.getParentDirectory();
+    const auto folder = (file.isSymbolicLink() ? file.getLinkedTarget() : file).getParentDirectory();
     if (! folder.isDirectory() && (folder.createDirectory().failed() || ! folder.isDirectory()))
         return failure;
 
-    // Hidden and without the preset extension, so a crash mid-save leaves nothing the chooser lists.
-    const auto temporary = folder.getNonexistentChildFile ("." + target.getFileName(), ".saving", false);
-
-    bool written = false;
-    {
-        juce::FileOutputStream stream (temporary);
-
-        // A position other than 0 means someone else created the file in between: not ours to append to.
-        if (stream.openedOk() && stream.getPosition() == 0)
-        {
-            written = stream.write (text.toRawUTF8(), text.getNumBytesAsUTF8());
-            stream.flush();
-            written = written && stream.getStatus().wasOk();
-        }
-    }
+    // A temporary sibling renamed over the file: a failed save leaves the old file as it was.
+    if (! tivorn::replaceFileAtomically (file, text))
+        return failure;
 
     juce::MemoryBlock readBack;
-    const bool verified = written
-                       && readFileStart (temporary, readBack, markerWindowBytes)
-                       && showsMarker (readBack, markerHex);
-
-    // rename() replaces the old file in one step; File::moveFileTo would delete it first.
-    if (verified && std::rename (temporary.getFullPathName().toRawUTF8(), target.getFullPathName().toRawUTF8()) == 0)
+    if (readFileLimited (file, readBack, std::max (maximumDocumentBytes, textBytes.getSize())) && showsMarker (readBack, markerHex))
         return juce::Result::ok();
 
-    temporary.deleteFile();
     return failure;
 }
 

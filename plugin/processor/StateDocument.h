@@ -22,12 +22,11 @@ juce::String getTagName();
 bool hasStateTag (const juce::XmlElement& element);
 
 //==============================================================================
-/** Parses document text that came from outside (preset file, clipboard, host).
-    Refuses (returns null) text above the size cap, any DOCTYPE (the parser would otherwise follow
-    external entities and expand declared ones), and a root start tag that is damaged or never
-    closes, which is what a truncated file looks like. Only the root element and its attributes are read: the
-    document never has child elements, and skipping them keeps hostile nesting harmless.
-    Never touches the file system. */
+/** Parses document text that came from outside (preset file, clipboard, host), from memory only.
+    Refuses (returns null) text above the size cap, any declaration such as a DOCTYPE (the parser
+    would otherwise follow external entities and expand declared ones), deep nesting, and a root
+    start tag that is damaged or never closes, which is what a truncated file looks like: JUCE's
+    parser would hand back the attributes it read before the damage as if they were all. */
 std::unique_ptr<juce::XmlElement> parseText (const juce::String& text);
 
 /** The same for raw bytes: they must be valid UTF-8 (a leading byte-order mark is skipped). */
@@ -40,8 +39,8 @@ void writeFramed (const juce::XmlElement& element, juce::MemoryBlock& destinatio
 std::unique_ptr<juce::XmlElement> readFramed (const void* data, int numBytes);
 
 //==============================================================================
-/** Reads a whole regular, non-empty file of at most `limit` bytes into memory.
-    Special files (devices, pipes) report a size of 0 and are refused before they are opened. */
+/** Reads a whole regular, non-empty file of at most `limit` bytes into memory; devices, pipes,
+    folders and larger files are refused without blocking. */
 bool readFileLimited (const juce::File& file, juce::MemoryBlock& destination, size_t limit);
 
 /** Each byte's unsigned value in lower-case hexadecimal, no leading zeros, no separators. */
@@ -52,9 +51,9 @@ juce::String renderHex (const char* text);
 /** True when the rendering of the first markerWindowBytes of `bytes` contains `markerHex`. */
 bool showsMarker (const juce::MemoryBlock& bytes, const juce::String& markerHex);
 
-/** Writes `text` to a hidden temporary sibling, checks that it reads back with `markerHex`, and only
-    then renames it over `file`. On any failure the temporary file is removed and an existing file
-    keeps its old content. Missing parent folders are created. */
+/** Writes a preset: refuses text whose first 4096 bytes lack `markerHex`, creates missing parent
+    folders, replaces the file in one step through a temporary sibling, then reads it back and
+    checks the marker. On failure an existing file keeps its content and no new file is left. */
 juce::Result writeFileSafely (const juce::File& file, const juce::String& text,
                               const juce::String& markerHex, const juce::String& errorText);
 

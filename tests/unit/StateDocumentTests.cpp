@@ -111,16 +111,18 @@ TEST (StateDocumentText, ADocumentTypeDeclarationIsRefusedWithoutFollowingIt)
         EXPECT_EQ (StateDocument::parseText (text), nullptr) << text;
 }
 
-TEST (StateDocumentText, DeepNestingIsNeverParsedIntoATree)
+TEST (StateDocumentText, DeepNestingIsRefusedBeforeTheParserRecursesIntoIt)
 {
-    const auto depth = 100000;
-    const auto text = "<QuorleVorl_SETTINGS EchoMix=\"0.5\">" + juce::String::repeatedString ("<a>", depth)
-                    + juce::String::repeatedString ("</a>", depth) + "</QuorleVorl_SETTINGS>";
+    const auto nested = [] (int depth) {
+        return "<QuorleVorl_SETTINGS EchoMix=\"0.5\">" + juce::String::repeatedString ("<a>", depth)
+             + juce::String::repeatedString ("</a>", depth) + "</QuorleVorl_SETTINGS>";
+    };
 
-    const auto element = StateDocument::parseText (text);
-    ASSERT_NE (element, nullptr);
-    EXPECT_EQ (element->getNumChildElements(), 0);
-    EXPECT_EQ (element->getStringAttribute ("EchoMix"), "0.5");
+    EXPECT_EQ (StateDocument::parseText (nested (100000)), nullptr);
+
+    const auto shallow = StateDocument::parseText (nested (3));
+    ASSERT_NE (shallow, nullptr);
+    EXPECT_EQ (shallow->getStringAttribute ("EchoMix"), "0.5");
 }
 
 TEST (StateDocumentText, OversizedTextAndAttributeFloodsAreRefused)
