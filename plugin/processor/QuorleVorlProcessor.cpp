@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "BinaryData.h"
+
 namespace
 {
 constexpr double fallbackSampleRate = 44100.0;
@@ -169,7 +171,7 @@ int QuorleVorlProcessor::getTapCount() const
 
 juce::Image QuorleVorlProcessor::decodeBackgroundImage()
 {
-    return {};
+    return juce::ImageFileFormat::loadFrom (BinaryData::background_png, (size_t) BinaryData::background_pngSize);
 }
 
 std::shared_ptr<SharedData> QuorleVorlProcessor::getSharedData()
