@@ -20,6 +20,7 @@ QuorleVorlProcessor::QuorleVorlProcessor()
     sharedData = getSharedData();
     setBypassed (false);
     loadGlobalSettings();
+    lookAndFeel = std::make_unique<tivorn::TivornLookAndFeel>();
     createParameters();
     loadInitPreset();
     makeCurrentValuesDefaults();
@@ -28,6 +29,7 @@ QuorleVorlProcessor::QuorleVorlProcessor()
 QuorleVorlProcessor::~QuorleVorlProcessor()
 {
     sharedData.reset();
+    lookAndFeel.reset();
 }
 
 const juce::String QuorleVorlProcessor::getProgramName (int) { return "Default"; }
