@@ -9,6 +9,7 @@
 #include "framework/core/TivornParameterChoice.h"
 #include "framework/core/TivornParameterFloat.h"
 #include "framework/core/TivornProcessor.h"
+#include "framework/ui/TivornLookAndFeel.h"
 #include "plugin/processor/EchoEngine.h"
 #include "plugin/processor/LfoState.h"
 
@@ -108,6 +109,8 @@ public:
     tivorn::PluginNotifications notifications { "QuorleVorl" };
 
     // ---- look-and-feel ----
+    /** Made by the constructor, handed to the editor; the editor lets go of it before it closes. */
+    std::unique_ptr<tivorn::TivornLookAndFeel> lookAndFeel;
 
     std::shared_ptr<SharedData> sharedData;
 
