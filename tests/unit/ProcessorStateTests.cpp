@@ -174,13 +174,13 @@ struct AppliedValues final : private juce::AudioProcessorParameter::Listener
     juce::Array<float> values;
 };
 
-/** A fresh folder under the sandboxed temporary folder, removed afterwards. */
+/** A fresh folder in the sandboxed home (JUCE ignores TMPDIR and /tmp is shared between test processes). */
 struct ScratchFolder
 {
     ScratchFolder() { folder.createDirectory(); }
     ~ScratchFolder() { folder.deleteRecursively(); }
 
-    juce::File folder = juce::File::getSpecialLocation (juce::File::tempDirectory).getNonexistentChildFile ("presets", "");
+    juce::File folder = juce::File::getSpecialLocation (juce::File::userHomeDirectory).getNonexistentChildFile ("presets", "");
 };
 } // namespace
 

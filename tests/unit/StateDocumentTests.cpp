@@ -16,7 +16,7 @@ namespace
 const juce::String sampleDocument = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n\n"
                                     "<QuorleVorl_SETTINGS EchoTime=\"0.25\" EchoMix=\"0.5\"/>\n";
 
-/** A fresh folder under the sandboxed temporary folder, removed afterwards. */
+/** A fresh folder in the sandboxed home (JUCE ignores TMPDIR and /tmp is shared between test processes). */
 struct ScratchFolder
 {
     ScratchFolder() { folder.createDirectory(); }
@@ -28,7 +28,7 @@ struct ScratchFolder
         return folder.findChildFiles (juce::File::findFilesAndDirectories, true, "*", juce::File::FollowSymlinks::no);
     }
 
-    juce::File folder = juce::File::getSpecialLocation (juce::File::tempDirectory).getNonexistentChildFile ("state", "");
+    juce::File folder = juce::File::getSpecialLocation (juce::File::userHomeDirectory).getNonexistentChildFile ("state", "");
 };
 
 } // namespace
