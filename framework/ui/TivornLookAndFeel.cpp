@@ -354,6 +354,12 @@ juce::Component* TivornLookAndFeel::getParentComponentForMenuOptions (const juce
 
 int TivornLookAndFeel::getPopupMenuBorderSize() { return 2; }
 
+void TivornLookAndFeel::preparePopupMenuWindow (juce::Component& newWindow)
+{
+    if (newWindow.getParentComponent() != nullptr)
+        newWindow.setOpaque (false);
+}
+
 //==============================================================================
 void TivornLookAndFeel::drawComboBox (juce::Graphics&, int, int, bool, int, int, int, int, juce::ComboBox&)
 {
