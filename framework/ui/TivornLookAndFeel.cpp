@@ -99,6 +99,10 @@ juce::Font TivornLookAndFeel::getCjkFallbackFont (const juce::Font& font, int sc
         typeface = juce::Typeface::createSystemTypefaceFor (
             juce::Font (CjkFallbackFonts::getFaceName (script), font.getHeight(), font.getStyleFlags()));
 
+    // Without any such font on the machine the label keeps its own font.
+    if (typeface == nullptr || typeface->getName().isEmpty())
+        return font;
+
     return juce::Font (typeface)
         .withHeight (font.getHeight())
         .withHorizontalScale (font.getHorizontalScale())

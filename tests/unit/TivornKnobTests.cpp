@@ -770,3 +770,15 @@ TEST (TivornKnobDrawing, FilmstripFramesFollowTheValueAndStepWrapsRound)
     knob.setExternalFrameSource (false, nullptr);
     EXPECT_EQ (centre(), juce::Colours::blue);
 }
+
+TEST (TivornKnobDrawing, UnderAnotherLookAndFeelTheValueTextFallsBackToItsDefaultFace)
+{
+    // LookAndFeel_V4 knows no "TivornKnob" face; the value text must still have a real font.
+    juce::LookAndFeel_V4 plain;
+    TivornKnob knob;
+    knob.setLookAndFeel (&plain);
+    const auto font = knob.getResolvedValueFont();
+    EXPECT_TRUE (font.getTypefacePtr()->getName().isNotEmpty());
+    EXPECT_FLOAT_EQ (font.getHeight(), 14.0f);
+    knob.setLookAndFeel (nullptr);
+}
