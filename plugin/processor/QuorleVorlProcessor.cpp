@@ -24,6 +24,7 @@ QuorleVorlProcessor::QuorleVorlProcessor()
     createParameters();
     loadInitPreset();
     makeCurrentValuesDefaults();
+    notifications.checkForNotifications();
 }
 
 QuorleVorlProcessor::~QuorleVorlProcessor()
