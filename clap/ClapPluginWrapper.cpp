@@ -647,6 +647,11 @@ void ClapPluginWrapper::askHostToCollectEvents()
 
 void ClapPluginWrapper::audioProcessorParameterChanged (juce::AudioProcessor*, int index, float value)
 {
+    // JUCE passes on the value the caller asked for; the host should see what the parameter made
+    // of it (a choice rounds to its step), the same value get_value reports.
+    if (const auto* entry = parameters.entryAt ((size_t) std::max (0, index)); entry != nullptr && entry->index == index)
+        value = entry->parameter->getValue();
+
     queueParameterChange (ParameterChangeMessage::Kind::value, index, value);
 }
 

@@ -160,7 +160,8 @@ public:
             return;
 
         const auto* bytes = static_cast<const uint8_t*> (data);
-        const auto hold = bytes[4];
+        const auto flags = bytes[4];
+        const auto hold = flags & (holdSuspends | holdLocks);
         const bool suspend = (hold & holdSuspends) != 0;
         const bool lock = hold == 0 || (hold & holdLocks) != 0;
 
@@ -185,6 +186,11 @@ public:
             getCallbackLock().exit();
         if (suspend)
             suspendProcessing (false);
+
+        if ((flags & changeLatency) != 0)
+            setLatencySamples (changedLatency);
+        if ((flags & reportChanges) != 0)
+            updateHostDisplay (ChangeDetails().withParameterInfoChanged (true).withProgramChanged (true).withNonParameterStateChanged (true));
     }
 
 private:
