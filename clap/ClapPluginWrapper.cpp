@@ -533,21 +533,32 @@ void ClapPluginWrapper::deliverOutputEvents (const clap_output_events_t* out)
     if (out == nullptr || out->try_push == nullptr)
         return;
 
+    // The queue has one consumer; a host that flushes during process would make two. The second
+    // one leaves the events to the first.
+    if (consumerBusy.test_and_set (std::memory_order_acquire))
+        return;
+
     ParameterChangeMessage message;
+    bool hostFull = false;
     while (outputQueue.peek (message))
     {
         // A full host list keeps the rest for the next block, in order.
         if (! pushToHost (out, message))
-            return;
+        {
+            hostFull = true;
+            break;
+        }
 
         outputQueue.pop();
     }
 
-    if (queueOverflowed.exchange (false) && ! resendOverflowedValues (out))
+    if (! hostFull && queueOverflowed.exchange (false) && ! resendOverflowedValues (out))
         queueOverflowed.store (true);
 
     if (outputQueue.isEmpty() && ! queueOverflowed.load())
         flushRequested.store (false);
+
+    consumerBusy.clear (std::memory_order_release);
 }
 
 bool ClapPluginWrapper::pushToHost (const clap_output_events_t* out, const ParameterChangeMessage& message)

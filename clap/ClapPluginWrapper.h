@@ -182,6 +182,7 @@ private:
     std::atomic<bool> queueOverflowed { false };
     std::vector<char> gestureOpenOnHost; // consumer side only
     std::atomic<bool> flushRequested { false };
+    std::atomic_flag consumerBusy = ATOMIC_FLAG_INIT;
     std::atomic<uint32_t> pendingWork { 0 };
 
     std::mutex stateMutex;
