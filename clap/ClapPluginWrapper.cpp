@@ -133,7 +133,6 @@ bool ClapPluginWrapper::init()
         return false;
 
     stage = Stage::failed;
-    mainThread = pthread_self();
     fetchHostExtensions();
 
     // The thread that first initialises JUCE becomes its message thread: the host's main thread.

@@ -154,7 +154,6 @@ private:
     const clap_host_t* host = nullptr;
     HostExtensions hostExtensions;
     Stage stage = Stage::created;
-    pthread_t mainThread {};
 
     std::unique_ptr<juce::AudioProcessor> processor;
     ClapParameterTable parameters;
