@@ -415,13 +415,15 @@ TivornParameterFloat::Values TivornParameterFloat::unpack (std::uint64_t packed)
 TivornParameterFloat::Values TivornParameterFloat::valuesFor (float normalised) const noexcept
 {
     const auto limited = normalisedInput (normalised);
-    const auto unsnapped = limitToRange (range.convertFrom0to1 (limited), range.start, range.end);
-    const auto plain = range.snapToLegalValue (unsnapped);
+    const auto mapped = range.convertFrom0to1 (limited);
+    const auto plain = range.snapToLegalValue (mapped);
 
     // Besides an interval, a range may have a snap function of its own; the typed ranges have
     // one that only limits, which moves nothing. A range without room (end <= start) holds only
     // its start, at normalised 0.
-    const bool snaps = range.interval > 0.0f || plain != unsnapped || ! (range.end > range.start);
+    const bool snaps = range.interval > 0.0f
+                    || plain != limitToRange (mapped, range.start, range.end)
+                    || ! (range.end > range.start);
 
     if (snaps)
         return { plain, normalisedOfSnapped (plain) };
