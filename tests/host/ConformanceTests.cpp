@@ -409,20 +409,14 @@ TEST_F (ProductConformance, RestoresTheSameValuesAndTheSameSoundFromASavedState)
     const auto original = currentValues (*instance);
     const auto loaded = currentValues (*restored);
     for (size_t p = 0; p < params.size(); ++p)
-        EXPECT_NEAR (loaded[p], original[p], 1.0e-6) << params[p].name;
+        EXPECT_EQ (loaded[p], original[p]) << params[p].name;
 
     const auto originalSound = renderNoise (*instance, seed, 1.0);
     const auto restoredSound = renderNoise (*restored, seed, 1.0);
-    ASSERT_EQ (restoredSound.channelCount(), originalSound.channelCount());
-    for (size_t channel = 0; channel < originalSound.channelCount(); ++channel)
-        for (size_t i = 0; i < originalSound.frameCount(); ++i)
-            ASSERT_NEAR (restoredSound.channels[channel][i], originalSound.channels[channel][i], 1.0e-4f) << channel << " " << i;
+    EXPECT_EQ (restoredSound.channels, originalSound.channels) << "the same state makes the same sound";
 }
 
-// Disabled while float parameters do not keep a loaded value exactly: a value goes through the
-// range to a plain value and back, and for skewed ranges ("LFO n Rate") that moves some values by
-// one step of float precision, so the second save differs from the first in those attributes.
-TEST_F (ProductConformance, DISABLED_SavesLoadsAndSavesAgainToTheSameBytes)
+TEST_F (ProductConformance, SavesLoadsAndSavesAgainToTheSameBytes)
 {
     const auto seed = testSeed (31337);
     SCOPED_TRACE ("seed " + std::to_string (seed));
