@@ -1,0 +1,115 @@
+#pragma once
+
+#include <algorithm>
+#include <cmath>
+#include <cstdint>
+
+/** The echo engine's inner loops over runs of samples, on interleaved stereo frames.
+
+    Each loop does per element exactly the arithmetic the engine does for a single sample, in the
+    same order, so a run gives bit for bit what sample-by-sample rendering gives. The loops are
+    compiled twice, for AVX2 and for the x86-64 baseline, and the better one is picked when the
+    library loads; no fused multiply-add is used, so both give the same results. */
+namespace echokernels
+{
+/** Taps quieter than this neither sound nor light their meter. */
+inline constexpr float meterThreshold = 0.005f;
+
+/** One read over a run: frame points at the first sample's frame at the whole distance, the
+    weights interpolate between the frames at distances whole - 1 .. whole + 2. */
+struct ReadSource
+{
+    const float* frame = nullptr;
+    const float* weights = nullptr;
+    bool interpolate = false;
+};
+
+/** One tap over a run: adds level x (its share of each channel) to sums. */
+struct TapRun
+{
+    ReadSource forward;
+    ReadSource mirror;
+    bool hasMirror = false;
+    int frames = 0;
+    float level = 0.0f;
+
+    /** Whether the side, ping-pong and mirror gain come from per-frame pairs or are constant. */
+    bool perFrame = false;
+    float leftShare = 1.0f, side = 0.0f, pingPong = 0.0f, mirrorGain = 0.0f;
+    const float* sidePairs = nullptr;       // (1 - s, s) per frame
+    const float* pingPongPairs = nullptr;   // (p, p) per frame
+    const float* mirrorGainPairs = nullptr; // (g, g) per frame
+
+    /** Whether to work out if the tap was loud enough for its meter. */
+    bool meter = false;
+    float* sums = nullptr;
+};
+
+/** Catmull-Rom over the four points, in the one order every read uses. */
+inline float interpolate (const float* weights, float y0, float y1, float y2, float y3) noexcept
+{
+    return weights[0] * y0 + weights[1] * y1 + weights[2] * y2 + weights[3] * y3;
+}
+
+/** Adds one frame of one tap to a pair of sums; true when it lights the meter. */
+inline bool combineFrame (float left, float right, bool hasMirror, float mirrorLeft, float mirrorRight, float mirrorGain,
+                          float level, float leftShare, float side, float pingPong, float* sums) noexcept
+{
+    if (hasMirror)
+    {
+        left += mirrorLeft * mirrorGain;
+        right += mirrorRight * mirrorGain;
+    }
+
+    const float mono = (left + right) * 0.5f;
+    const float loudness = pingPong >= 0.5f ? std::abs (mono) : std::max (std::abs (left), std::abs (right));
+    sums[0] += level * (left + pingPong * (leftShare * mono - left));
+    sums[1] += level * (right + pingPong * (side * mono - right));
+    return loudness > meterThreshold;
+}
+
+/** Reads one frame of a source at frame index i of its run. */
+inline void readSourceFrame (const ReadSource& source, int i, float& left, float& right) noexcept
+{
+    const float* frame = source.frame + 2 * i;
+
+    if (! source.interpolate)
+    {
+        left = frame[0];
+        right = frame[1];
+        return;
+    }
+
+    left = interpolate (source.weights, frame[2], frame[0], frame[-2], frame[-4]);
+    right = interpolate (source.weights, frame[3], frame[1], frame[-1], frame[-3]);
+}
+
+/** Adds a tap over a run whose reads lie inside single blocks; true when it lit its meter. */
+bool accumulateTapRun (const TapRun& run) noexcept;
+
+/** Reads a source over a run into interleaved frames. */
+void readRun (const ReadSource& source, int frames, float* destination) noexcept;
+
+/** Writes history frames: input plus the two feedback reads at their gains, a non-finite result
+    as 0. Either feedback pointer may be null for a read that was not taken (it counts as 0). */
+void writeFrames (const float* inLeft, const float* inRight, const float* feedbackSingle, const float* feedbackDouble,
+                  float singleGain, float doubleGain, int frames, float* destination) noexcept;
+
+/** The output stage over a run, given the envelope and the filtered echoes (pairs) per sample:
+    ducking, dry and wet gains, the gate and the held wet signal. Writes over left and right and
+    leaves the last sample's wet output in lastWetLeft and lastWetRight. */
+void mixOutputs (const float* envelopes, const float* filtered, const float* cleanLeft, const float* cleanRight, float dry,
+                 float wetLevel, float ducking, float gate, float heldLeft, float heldRight, int frames, float* left, float* right,
+                 float& lastWetLeft, float& lastWetRight) noexcept;
+
+/** The largest magnitude among the values; NaN when one is NaN. */
+float largestMagnitude (const float* values, int count) noexcept;
+
+/** The two recursions of a run: the input peak follower and the tone filter (pairs of sums in,
+    pairs of filtered values out), with the engine's own per-sample formulas. */
+void followAndFilter (const float* peaks, const float* sums, int frames, float attack, float release, float gain, float coefficient,
+                      float& follower, float& stateLeft, float& stateRight, float* envelopes, float* filtered) noexcept;
+
+/** Non-finite input samples as 0, and each frame's peak; returns the smallest peak. */
+float sanitiseInputs (const float* left, const float* right, int frames, float* cleanLeft, float* cleanRight, float* peaks) noexcept;
+} // namespace echokernels
