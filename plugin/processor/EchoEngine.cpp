@@ -427,18 +427,18 @@ void EchoEngine::prepareCall (CallState& call, const EchoSnapshot& snapshot)
     const float pendulum = snapshot.pendulum ? 1.0f : 0.0f;
     const float glideBase = snapshot.glideBaseTime > 0.0f ? snapshot.glideBaseTime : 0.0f;
 
-    float levelTargets[maxTaps];
-    for (int tap = 0; tap < maxTaps; ++tap)
-        levelTargets[tap] = tap < steps ? clampSafe (snapshot.levels[tap], 0.0f, 1.0f) : 0.0f;
+    alignas (32) float levelTargets[maxTaps];
+    echokernels::limitLevels (snapshot.levels, steps, levelTargets);
 
     call.stepsTarget = steps;
 
     // With the same tap targets as last time and every tap ramp over, the tap bookkeeping below
     // would change nothing: it is skipped, which keeps short calls cheap.
-    const bool sameTapTargets = paramsInitialised && tapRampSamplesLeft == 0 && steps == lastStepsTarget
-                                && std::memcmp (levelTargets, lastLevelTargets, sizeof (levelTargets)) == 0;
+    const bool targetsKept = paramsInitialised && steps == lastStepsTarget
+                             && std::memcmp (levelTargets, lastLevelTargets, sizeof (levelTargets)) == 0;
+    const bool sameTapTargets = targetsKept && tapRampSamplesLeft == 0;
 
-    if (! sameTapTargets)
+    if (! targetsKept)
     {
         std::memcpy (lastLevelTargets, levelTargets, sizeof (levelTargets));
         lastStepsTarget = steps;
@@ -1180,6 +1180,14 @@ void EchoEngine::accumulateTaps (const CallState& call, const RunShape& shape) n
     std::fill_n (run.sums, 2 * length, 0.0f);
     bool constantPairsFilled = false;
 
+    echokernels::TapRun tapRun;
+    std::memset (&tapRun, 0, sizeof (tapRun));
+    tapRun.pingPong = shape.pingPong;
+    tapRun.mirrorGain = shape.mirrorGain;
+    tapRun.pingPongPairs = run.pingPongPairs;
+    tapRun.mirrorGainPairs = run.mirrorGainPairs;
+    tapRun.sums = run.sums;
+
     // Only audible taps are read; a side that ramps is stepped even for a silent tap.
     uint64_t rampingSides = 0;
 
@@ -1221,14 +1229,11 @@ void EchoEngine::accumulateTaps (const CallState& call, const RunShape& shape) n
         const float lit = normGain * level;
         bool loud = false;
 
-        echokernels::TapRun tapRun;
         tapRun.level = level;
         tapRun.meter = tapMeters[(size_t) tap] < lit;
         tapRun.perFrame = shape.perFrame || sideRamps;
         tapRun.leftShare = 1.0f - side;
         tapRun.side = side;
-        tapRun.pingPong = shape.pingPong;
-        tapRun.mirrorGain = shape.mirrorGain;
 
         if (tapRun.perFrame)
         {
@@ -1239,8 +1244,6 @@ void EchoEngine::accumulateTaps (const CallState& call, const RunShape& shape) n
             }
 
             tapRun.sidePairs = sideRamps ? run.sidePairs : (side == 0.0f ? run.leftSidePairs : (side == 1.0f ? run.rightSidePairs : fillSidePairs (side, length)));
-            tapRun.pingPongPairs = run.pingPongPairs;
-            tapRun.mirrorGainPairs = run.mirrorGainPairs;
         }
 
         const bool direct = forwardValidity == RunValidity::all && (mirrorValidity != RunValidity::some);
@@ -1255,10 +1258,10 @@ void EchoEngine::accumulateTaps (const CallState& call, const RunShape& shape) n
         {
             const bool withMirror = mirrorValidity == RunValidity::all;
             tapRun.hasMirror = withMirror;
-            tapRun.forward.weights = forward.weights;
-            tapRun.forward.interpolate = forward.fraction != 0.0f;
-            tapRun.mirror.weights = mirror.weights;
-            tapRun.mirror.interpolate = mirror.fraction != 0.0f;
+            tapRun.forwardWeights = forward.weights;
+            tapRun.interpolateForward = forward.fraction != 0.0f;
+            tapRun.mirrorWeights = mirror.weights;
+            tapRun.interpolateMirror = mirror.fraction != 0.0f;
 
             int i = 0;
 
@@ -1275,20 +1278,9 @@ void EchoEngine::accumulateTaps (const CallState& call, const RunShape& shape) n
                     continue;
                 }
 
-                auto stretch = tapRun;
-                stretch.frames = frames;
-                stretch.forward.frame = frameAt (wrapBack (shape.firstWritePos + i - forward.whole));
-                if (withMirror)
-                    stretch.mirror.frame = frameAt (wrapBack (shape.firstWritePos + i - mirror.whole));
-                stretch.sums = run.sums + 2 * i;
-                if (stretch.perFrame)
-                {
-                    stretch.sidePairs += 2 * i;
-                    stretch.pingPongPairs += 2 * i;
-                    stretch.mirrorGainPairs += 2 * i;
-                }
-
-                loud = echokernels::accumulateTapRun (stretch) || loud;
+                const float* forwardFrame = frameAt (wrapBack (shape.firstWritePos + i - forward.whole));
+                const float* mirrorFrame = withMirror ? frameAt (wrapBack (shape.firstWritePos + i - mirror.whole)) : nullptr;
+                loud = echokernels::accumulateTapRun (tapRun, i, frames, forwardFrame, mirrorFrame) || loud;
                 i += frames;
             }
         }

@@ -78,20 +78,22 @@ QV_ALWAYS_INLINE Vec readFrames (const float* frame, const Vec* weights) noexcep
         return load (frame);
 }
 
-/** mirrorMode: 0 none, 1 a straight read, 2 an interpolated read. */
-template <bool interpolateForward, int mirrorMode, bool perFrame, bool meter>
-QV_ALWAYS_INLINE bool tapRunKernel (const TapRun& run) noexcept
+/** mirrorMode: 0 none, 1 a straight read, 2 an interpolated read. Without ping-pong (a constant
+    0) each channel's share is level x its own echo: level x (v + 0 x (...)) differs from that
+    at most in the sign of a zero, which the tone filter's state never keeps. */
+template <bool interpolateForward, int mirrorMode, bool perFrame, bool meter, bool pingPongOff = false>
+QV_ALWAYS_INLINE bool tapRunKernel (const TapRun& run, int start, int frames, const float* forward, const float* mirror) noexcept
 {
-    const int frames = run.frames;
-    const float* forward = run.forward.frame;
-    const float* mirror = run.mirror.frame;
-    float* sums = run.sums;
+    float* sums = run.sums + 2 * start;
+    const float* sidePairs = perFrame ? run.sidePairs + 2 * start : nullptr;
+    const float* pingPongPairs = perFrame ? run.pingPongPairs + 2 * start : nullptr;
+    const float* mirrorGainPairs = perFrame ? run.mirrorGainPairs + 2 * start : nullptr;
 
     Vec forwardWeights[4], mirrorWeights[4];
     for (int point = 0; point < 4; ++point)
     {
-        forwardWeights[point] = splat (interpolateForward ? run.forward.weights[point] : 0.0f);
-        mirrorWeights[point] = splat (mirrorMode == 2 ? run.mirror.weights[point] : 0.0f);
+        forwardWeights[point] = splat (interpolateForward ? run.forwardWeights[point] : 0.0f);
+        mirrorWeights[point] = splat (mirrorMode == 2 ? run.mirrorWeights[point] : 0.0f);
     }
 
     const Vec level = splat (run.level);
@@ -119,13 +121,13 @@ QV_ALWAYS_INLINE bool tapRunKernel (const TapRun& run) noexcept
         if constexpr (mirrorMode != 0)
         {
             const Vec mirrored = readFrames<mirrorMode == 2> (mirror + m, mirrorWeights);
-            value = value + mirrored * (perFrame ? load (run.mirrorGainPairs + m) : constantMirrorGain);
+            value = value + mirrored * (perFrame ? load (mirrorGainPairs + m) : constantMirrorGain);
         }
 
         const Vec swapped = swapChannels (value);
         const Vec mono = (value + swapped) * half;
-        const Vec pingPong = perFrame ? load (run.pingPongPairs + m) : constantPingPong;
-        const Vec side = perFrame ? load (run.sidePairs + m) : constantSide;
+        const Vec pingPong = perFrame ? load (pingPongPairs + m) : constantPingPong;
+        const Vec side = perFrame ? load (sidePairs + m) : constantSide;
 
         if constexpr (meter)
         {
@@ -135,26 +137,32 @@ QV_ALWAYS_INLINE bool tapRunKernel (const TapRun& run) noexcept
             loud |= loudness > threshold;
         }
 
-        store (sums + m, load (sums + m) + level * (value + pingPong * (side * mono - value)));
+        if constexpr (pingPongOff)
+            store (sums + m, load (sums + m) + level * value);
+        else
+            store (sums + m, load (sums + m) + level * (value + pingPong * (side * mono - value)));
     }
 
     bool anyLoud = false;
     for (int lane = 0; lane < 8; ++lane)
         anyLoud = anyLoud || loud[lane] != 0;
 
+    const ReadSource forwardSource { forward, run.forwardWeights, interpolateForward };
+    const ReadSource mirrorSource { mirror, run.mirrorWeights, mirrorMode == 2 };
+
     for (; i < frames; ++i)
     {
         float left, right, mirrorLeft = 0.0f, mirrorRight = 0.0f;
-        readSourceFrame (run.forward, i, left, right);
+        readSourceFrame (forwardSource, i, left, right);
 
         if constexpr (mirrorMode != 0)
-            readSourceFrame (run.mirror, i, mirrorLeft, mirrorRight);
+            readSourceFrame (mirrorSource, i, mirrorLeft, mirrorRight);
 
         const int m = 2 * i;
         const bool frameLoud = combineFrame (left, right, mirrorMode != 0, mirrorLeft, mirrorRight,
-                                             perFrame ? run.mirrorGainPairs[m] : run.mirrorGain, run.level,
-                                             perFrame ? run.sidePairs[m] : run.leftShare, perFrame ? run.sidePairs[m + 1] : run.side,
-                                             perFrame ? run.pingPongPairs[m] : run.pingPong, sums + m);
+                                             perFrame ? mirrorGainPairs[m] : run.mirrorGain, run.level,
+                                             perFrame ? sidePairs[m] : run.leftShare, perFrame ? sidePairs[m + 1] : run.side,
+                                             perFrame ? pingPongPairs[m] : run.pingPong, sums + m);
         anyLoud = anyLoud || (meter && frameLoud);
     }
 
@@ -162,14 +170,18 @@ QV_ALWAYS_INLINE bool tapRunKernel (const TapRun& run) noexcept
 }
 
 template <bool interpolateForward, int mirrorMode>
-QV_ALWAYS_INLINE bool tapRunWithMode (const TapRun& run) noexcept
+QV_ALWAYS_INLINE bool tapRunWithMode (const TapRun& run, int start, int frames, const float* forward, const float* mirror) noexcept
 {
     if (run.perFrame)
-        return run.meter ? tapRunKernel<interpolateForward, mirrorMode, true, true> (run)
-                         : tapRunKernel<interpolateForward, mirrorMode, true, false> (run);
+        return run.meter ? tapRunKernel<interpolateForward, mirrorMode, true, true> (run, start, frames, forward, mirror)
+                         : tapRunKernel<interpolateForward, mirrorMode, true, false> (run, start, frames, forward, mirror);
 
-    return run.meter ? tapRunKernel<interpolateForward, mirrorMode, false, true> (run)
-                     : tapRunKernel<interpolateForward, mirrorMode, false, false> (run);
+    if (run.pingPong == 0.0f)
+        return run.meter ? tapRunKernel<interpolateForward, mirrorMode, false, true, true> (run, start, frames, forward, mirror)
+                         : tapRunKernel<interpolateForward, mirrorMode, false, false, true> (run, start, frames, forward, mirror);
+
+    return run.meter ? tapRunKernel<interpolateForward, mirrorMode, false, true> (run, start, frames, forward, mirror)
+                     : tapRunKernel<interpolateForward, mirrorMode, false, false> (run, start, frames, forward, mirror);
 }
 
 template <bool interpolated>
@@ -193,25 +205,25 @@ inline float sanitise (float sample) noexcept
 }
 } // namespace
 
-QV_VECTOR_CLONES bool accumulateTapRun (const TapRun& run) noexcept
+QV_VECTOR_CLONES bool accumulateTapRun (const TapRun& run, int start, int frames, const float* forward, const float* mirror) noexcept
 {
-    const int mirrorMode = run.hasMirror ? (run.mirror.interpolate ? 2 : 1) : 0;
+    const int mirrorMode = run.hasMirror ? (run.interpolateMirror ? 2 : 1) : 0;
 
-    if (run.forward.interpolate)
+    if (run.interpolateForward)
     {
         switch (mirrorMode)
         {
-            case 1: return tapRunWithMode<true, 1> (run);
-            case 2: return tapRunWithMode<true, 2> (run);
-            default: return tapRunWithMode<true, 0> (run);
+            case 1: return tapRunWithMode<true, 1> (run, start, frames, forward, mirror);
+            case 2: return tapRunWithMode<true, 2> (run, start, frames, forward, mirror);
+            default: return tapRunWithMode<true, 0> (run, start, frames, forward, mirror);
         }
     }
 
     switch (mirrorMode)
     {
-        case 1: return tapRunWithMode<false, 1> (run);
-        case 2: return tapRunWithMode<false, 2> (run);
-        default: return tapRunWithMode<false, 0> (run);
+        case 1: return tapRunWithMode<false, 1> (run, start, frames, forward, mirror);
+        case 2: return tapRunWithMode<false, 2> (run, start, frames, forward, mirror);
+        default: return tapRunWithMode<false, 0> (run, start, frames, forward, mirror);
     }
 }
 
@@ -226,12 +238,34 @@ QV_VECTOR_CLONES void readRun (const ReadSource& source, int frames, float* dest
 QV_VECTOR_CLONES void writeFrames (const float* inLeft, const float* inRight, const float* feedbackSingle, const float* feedbackDouble,
                                    float singleGain, float doubleGain, int frames, float* destination) noexcept
 {
-    for (int i = 0; i < frames; ++i)
+    const Vec largest = splat (FLT_MAX);
+    const Vec zero = splat (0.0f);
+    const Vec single = splat (singleGain);
+    const Vec twice = splat (doubleGain);
+    int i = 0;
+
+    for (; i + 8 <= frames; i += 8)
     {
-        const float single[2] { feedbackSingle != nullptr ? feedbackSingle[2 * i] : 0.0f, feedbackSingle != nullptr ? feedbackSingle[2 * i + 1] : 0.0f };
-        const float twice[2] { feedbackDouble != nullptr ? feedbackDouble[2 * i] : 0.0f, feedbackDouble != nullptr ? feedbackDouble[2 * i + 1] : 0.0f };
-        destination[2 * i] = sanitise (inLeft[i] + singleGain * single[0] + doubleGain * twice[0]);
-        destination[2 * i + 1] = sanitise (inRight[i] + singleGain * single[1] + doubleGain * twice[1]);
+        const Vec left = load (inLeft + i), right = load (inRight + i);
+        const Vec halves[2] { __builtin_shuffle (left, right, Mask { 0, 8, 1, 9, 2, 10, 3, 11 }),
+                              __builtin_shuffle (left, right, Mask { 4, 12, 5, 13, 6, 14, 7, 15 }) };
+
+        for (int half = 0; half < 2; ++half)
+        {
+            const int m = 2 * i + 8 * half;
+            const Vec fromSingle = feedbackSingle != nullptr ? load (feedbackSingle + m) : zero;
+            const Vec fromDouble = feedbackDouble != nullptr ? load (feedbackDouble + m) : zero;
+            const Vec frame = halves[half] + single * fromSingle + twice * fromDouble;
+            store (destination + m, select (absolute (frame) <= largest, frame, zero));
+        }
+    }
+
+    for (; i < frames; ++i)
+    {
+        const float fromSingle[2] { feedbackSingle != nullptr ? feedbackSingle[2 * i] : 0.0f, feedbackSingle != nullptr ? feedbackSingle[2 * i + 1] : 0.0f };
+        const float fromDouble[2] { feedbackDouble != nullptr ? feedbackDouble[2 * i] : 0.0f, feedbackDouble != nullptr ? feedbackDouble[2 * i + 1] : 0.0f };
+        destination[2 * i] = sanitise (inLeft[i] + singleGain * fromSingle[0] + doubleGain * fromDouble[0]);
+        destination[2 * i + 1] = sanitise (inRight[i] + singleGain * fromSingle[1] + doubleGain * fromDouble[1]);
     }
 }
 
@@ -295,6 +329,21 @@ QV_VECTOR_CLONES float sanitiseInputs (const float* left, const float* right, in
     }
 
     return result;
+}
+
+QV_VECTOR_CLONES void limitLevels (const float* levels, int steps, float* targets) noexcept
+{
+    const Vec zero = splat (0.0f), one = splat (1.0f);
+    const Mask lanes { 0, 1, 2, 3, 4, 5, 6, 7 };
+
+    for (int tap = 0; tap < 64; tap += 8)
+    {
+        const Vec level = load (levels + tap);
+        // NaN fails the first comparison and lands on 0, as the engine's clamps do.
+        const Vec limited = select (level >= zero, select (level <= one, level, one), zero);
+        const Mask index = lanes + tap;
+        store (targets + tap, select (index < steps, limited, zero));
+    }
 }
 
 QV_VECTOR_CLONES float largestMagnitude (const float* values, int count) noexcept

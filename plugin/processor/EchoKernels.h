@@ -24,25 +24,28 @@ struct ReadSource
     bool interpolate = false;
 };
 
-/** One tap over a run: adds level x (its share of each channel) to sums. */
+/** One tap over a run: adds level x (its share of each channel) to sums. Filled once per tap;
+    the stretches of a run that lie inside single blocks are then passed one by one. */
 struct TapRun
 {
-    ReadSource forward;
-    ReadSource mirror;
-    bool hasMirror = false;
-    int frames = 0;
-    float level = 0.0f;
+    const float* forwardWeights;
+    const float* mirrorWeights;
+    bool interpolateForward;
+    bool interpolateMirror;
+    bool hasMirror;
+    float level;
 
     /** Whether the side, ping-pong and mirror gain come from per-frame pairs or are constant. */
-    bool perFrame = false;
-    float leftShare = 1.0f, side = 0.0f, pingPong = 0.0f, mirrorGain = 0.0f;
-    const float* sidePairs = nullptr;       // (1 - s, s) per frame
-    const float* pingPongPairs = nullptr;   // (p, p) per frame
-    const float* mirrorGainPairs = nullptr; // (g, g) per frame
+    bool perFrame;
+    float leftShare, side, pingPong, mirrorGain;
+    const float* sidePairs;       // (1 - s, s) per frame
+    const float* pingPongPairs;   // (p, p) per frame
+    const float* mirrorGainPairs; // (g, g) per frame
 
     /** Whether to work out if the tap was loud enough for its meter. */
-    bool meter = false;
-    float* sums = nullptr;
+    bool meter;
+    /** Pairs of sums of the whole run. */
+    float* sums;
 };
 
 /** Catmull-Rom over the four points, in the one order every read uses. */
@@ -84,8 +87,10 @@ inline void readSourceFrame (const ReadSource& source, int i, float& left, float
     right = interpolate (source.weights, frame[3], frame[1], frame[-1], frame[-3]);
 }
 
-/** Adds a tap over a run whose reads lie inside single blocks; true when it lit its meter. */
-bool accumulateTapRun (const TapRun& run) noexcept;
+/** Adds a tap over frames start .. start + frames - 1 of its run, whose reads lie inside single
+    blocks from forwardFrame and mirrorFrame on (the frames at the tap's whole distances);
+    true when it lit its meter. */
+bool accumulateTapRun (const TapRun& run, int start, int frames, const float* forwardFrame, const float* mirrorFrame) noexcept;
 
 /** Reads a source over a run into interleaved frames. */
 void readRun (const ReadSource& source, int frames, float* destination) noexcept;
@@ -101,6 +106,9 @@ void writeFrames (const float* inLeft, const float* inRight, const float* feedba
 void mixOutputs (const float* envelopes, const float* filtered, const float* cleanLeft, const float* cleanRight, float dry,
                  float wetLevel, float ducking, float gate, float heldLeft, float heldRight, int frames, float* left, float* right,
                  float& lastWetLeft, float& lastWetRight) noexcept;
+
+/** Tap level targets: each of the 64 levels limited to 0..1 (NaN as 0), and 0 from tap `steps` on. */
+void limitLevels (const float* levels, int steps, float* targets) noexcept;
 
 /** The largest magnitude among the values; NaN when one is NaN. */
 float largestMagnitude (const float* values, int count) noexcept;
