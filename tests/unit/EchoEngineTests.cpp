@@ -274,6 +274,41 @@ TEST (EchoEngine, FactoryPatternAlternatesSidesWithPingPongAndAFlipSwapsATap)
     }
 }
 
+TEST (EchoEngine, RaisingATapFromSilenceMovesTheLaterTapsToTheOtherSideOverTwentyMilliseconds)
+{
+    // Factory pattern with ping-pong: taps 1, 5, 9, 13 sit left, right, left, right. Tap 3 raised
+    // at sample 20000 makes it the second audible tap, so taps 5, 9 and 13 change sides, each
+    // ramping over 960 samples (20 ms). Tap 5's echo of an impulse arrives 480 steps into its
+    // ramp, in the middle; taps 9 and 13 arrive after it.
+    const int delay = 4800;
+    const int change = 20000;
+    const int at = change + 479 - 2 * delay;
+
+    auto before = quietSnapshot (0.1f);
+    setFactoryPattern (before);
+    before.pingPong = true;
+    auto after = before;
+    after.levels[2] = 1.0f;
+
+    auto signal = impulse (at + 4 * delay + 10, at);
+    auto engine = preparedEngine (before);
+    render (*engine, signal, { { 0, before }, { change, after } }, 256);
+
+    const auto echo = [&signal, at] (int inT4) { return std::pair { signal.left()[(size_t) (at + inT4 * 1200)], signal.right()[(size_t) (at + inT4 * 1200)] }; };
+
+    const auto [left5, right5] = echo (8); // tap 5: half way, both sides alike
+    EXPECT_GT (std::abs (left5), 0.05f);
+    EXPECT_NEAR (left5, right5, 1.0e-4 * std::abs (left5)); // the ramp accumulates 480 float steps
+
+    const auto [left9, right9] = echo (12); // tap 9: now right
+    EXPECT_GT (std::abs (right9), 0.05f);
+    EXPECT_NEAR (left9, 0.0f, 1.0e-9);
+
+    const auto [left13, right13] = echo (16); // tap 13: now left
+    EXPECT_GT (std::abs (left13), 0.05f);
+    EXPECT_NEAR (right13, 0.0f, 1.0e-9);
+}
+
 TEST (EchoEngine, FourStepsWithHalfTailRepeatEveryEchoTimeAndThePendulumMirrorsThePattern)
 {
     const int delay = 4800; // T; with 4 steps the pattern is also T long
