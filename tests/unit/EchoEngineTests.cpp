@@ -932,7 +932,11 @@ TEST (EchoEngine, InRealTimeProcessingNeitherAllocatesNorMapsNorLocksNorTouchesF
         }
     };
 
-    runBlocks (light, 64); // warm up the code paths
+    // Warm up every code path first, so that no page of the program's code is mapped in for the
+    // first time inside the guarded stretch.
+    runBlocks (light, 64);
+    runBlocks (worst, 64);
+    runBlocks (light, 64);
 
     {
         qvtest::AllocationGuard guard;
