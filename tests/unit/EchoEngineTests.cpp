@@ -681,6 +681,23 @@ std::vector<Scenario> blockScenarios()
     }
 
     {
+        // An LFO moving the time: it glides while the base stays, and a new base crossfades.
+        auto base = quietSnapshot (0.021f);
+        for (int tap = 0; tap < 12; tap += 3)
+            base.levels[tap] = 0.5f;
+        base.glideBaseTime = 0.02f;
+        base.tail = 0.4f;
+        base.pendulum = true;
+        auto moved = base;
+        moved.time = 0.0187f;
+        auto rebased = moved;
+        rebased.glideBaseTime = 0.025f;
+        rebased.time = 0.026f;
+
+        scenarios.push_back ({ "gliding time", { { 0, base }, { 4000, moved }, { 4008, base }, { 4016, moved }, { 20000, rebased } } });
+    }
+
+    {
         // Non-finite input samples here and there.
         auto snapshot = quietSnapshot (0.011f);
         setFactoryPattern (snapshot);
