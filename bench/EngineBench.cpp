@@ -11,6 +11,7 @@
 // measuring, so every tap reads real audio.
 
 #include <algorithm>
+#include <cmath>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -40,7 +41,26 @@ struct Scenario
     EchoSnapshot snapshot;
     double targetNs; // 0: no target, reported for information
     int pieceLength; // the engine is called per piece of this many samples (LFO control steps)
+    /** Changes the snapshot per piece, as an LFO does; null for none. */
+    void (*modulate) (EchoSnapshot& snapshot, int64_t piece) = nullptr;
 };
+
+/** An LFO at 0.5 Hz moving the echo time by 10 % around its base: the time glides. */
+void moveTime (EchoSnapshot& snapshot, int64_t piece)
+{
+    if (snapshot.glideBaseTime <= 0.0f)
+        snapshot.glideBaseTime = snapshot.time;
+
+    const double seconds = (double) piece * 8.0 / sampleRate;
+    snapshot.time = snapshot.glideBaseTime * (1.0f + 0.1f * (float) std::sin (2.0 * 3.141592653589793 * 0.5 * seconds));
+}
+
+/** An LFO at 0.5 Hz moving the tone: the taps stay put. */
+void moveTone (EchoSnapshot& snapshot, int64_t piece)
+{
+    const double seconds = (double) piece * 8.0 / sampleRate;
+    snapshot.tone = 0.5f + 0.3f * (float) std::sin (2.0 * 3.141592653589793 * 0.5 * seconds);
+}
 
 EchoSnapshot factoryDefaults()
 {
@@ -128,7 +148,7 @@ class Runner
 {
 public:
     explicit Runner (const Scenario& scenarioToRun)
-        : scenario (scenarioToRun), noise (makeNoise()), buffer (2, blockSize)
+        : scenario (scenarioToRun), noise (makeNoise()), buffer (2, blockSize), modulated (scenarioToRun.snapshot)
     {
     }
 
@@ -195,7 +215,17 @@ private:
         engine->beginBlock (false);
 
         for (int piece = 0; piece < blockSize; piece += scenario.pieceLength)
-            engine->process (buffer, piece, std::min (scenario.pieceLength, blockSize - piece), scenario.snapshot);
+        {
+            if (scenario.modulate != nullptr)
+            {
+                scenario.modulate (modulated, pieces++);
+                engine->process (buffer, piece, std::min (scenario.pieceLength, blockSize - piece), modulated);
+            }
+            else
+            {
+                engine->process (buffer, piece, std::min (scenario.pieceLength, blockSize - piece), scenario.snapshot);
+            }
+        }
 
         return std::chrono::duration<double, std::nano> (Clock::now() - start).count();
     }
@@ -205,6 +235,8 @@ private:
     juce::AudioBuffer<float> buffer;
     std::unique_ptr<EchoEngine> engine;
     size_t position = 0;
+    EchoSnapshot modulated;
+    int64_t pieces = 0;
 };
 
 double measureProcessorPrepare (int runs)
@@ -264,6 +296,10 @@ int main (int argc, char** argv)
         { "factory defaults in 8-sample pieces", factoryDefaults(), 0.0, 8 },
         { "16 taps in 8-sample pieces", sixteenTaps(), 0.0, 8 },
         { "worst case in 8-sample pieces", worstCase(), 0.0, 8 },
+        { "factory, LFO on the tone", factoryDefaults(), 0.0, 8, moveTone },
+        { "factory, LFO on the time (glide)", factoryDefaults(), 0.0, 8, moveTime },
+        { "16 taps, LFO on the time (glide)", sixteenTaps(), 0.0, 8, moveTime },
+        { "worst case, LFO on the time (glide)", worstCase(), 0.0, 8, moveTime },
     };
 
     std::printf ("Echo engine at %.0f Hz, blocks of %d, pinned to CPU %d; median of %d run(s) of %.0f s\n\n",

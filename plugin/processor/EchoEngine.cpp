@@ -599,8 +599,9 @@ void EchoEngine::refreshSides (CallState& call, uint64_t mask) noexcept
 
 bool EchoEngine::canRenderRun (const CallState& call) const noexcept
 {
-    if (! call.stereo || crossfade.isSmoothing() || crossfadePending || currentTime != targetTime
-        || swingSmoother.isSmoothing() || stepsSmoother.isSmoothing())
+    // A crossfade reads two times per tap and stays sample by sample; a glide or a swing or
+    // steps ramp only moves the read positions from sample to sample.
+    if (! call.stereo || crossfade.isSmoothing() || crossfadePending)
         return false;
 
     if (call.levelsMoving)
@@ -858,9 +859,12 @@ int EchoEngine::renderRun (CallState& call, int first, int available, bool& gate
     const int firstWritePos = writePos;
     const int limit = std::min ({ available, maxRunLength, blockFrames - (writePos & blockMask) });
 
-    updateTapPositions (std::max (1.0f, (float) (currentTime * sampleRate)),
-                        swingSmoother.getCurrentValue(),
-                        stepsSmoother.getCurrentValue());
+    // While the time glides or swing or steps ramp, every sample has its own distances and the
+    // cache would only be refilled for nothing.
+    if (currentTime == targetTime && ! swingSmoother.isSmoothing() && ! stepsSmoother.isSmoothing())
+        updateTapPositions (std::max (1.0f, (float) (currentTime * sampleRate)),
+                            swingSmoother.getCurrentValue(),
+                            stepsSmoother.getCurrentValue());
 
     // Pass 1, sample by sample: ramps, envelope, feedback and the history write.
     RunShape shape;
@@ -882,6 +886,12 @@ int EchoEngine::renderRun (CallState& call, int first, int available, bool& gate
         run.pingPongPairs[2 * length] = run.pingPongPairs[2 * length + 1] = frame.pingPong;
         run.mirrorGainPairs[2 * length] = run.mirrorGainPairs[2 * length + 1] = mirror ? frame.tail * frame.pendulum : 0.0f;
         run.terms[length] = frame.terms;
+        run.delays[length] = frame.delay;
+        run.patterns[length] = frame.pattern;
+        run.swings[length] = frame.swing;
+        run.steps[length] = frame.steps;
+        shape.movingPositions = shape.movingPositions || frame.delay != cachedDelay || frame.swing != cachedSwing
+                                || frame.steps != cachedSteps;
 
         const bool ended = endSample (call, frame);
         ++length;
@@ -907,8 +917,9 @@ int EchoEngine::renderRun (CallState& call, int first, int available, bool& gate
 
 bool EchoEngine::isSteady (const CallState& call) const noexcept
 {
-    // Nothing but the taps' sides may ramp; canRenderRun has covered time, swing, steps and levels.
-    return call.stereo && ! toneSmoother.isSmoothing() && ! mixSmoother.isSmoothing() && ! tailSmoother.isSmoothing()
+    // Nothing but the taps' sides may ramp; canRenderRun has covered the crossfade and levels.
+    return call.stereo && currentTime == targetTime && ! swingSmoother.isSmoothing() && ! stepsSmoother.isSmoothing()
+           && ! toneSmoother.isSmoothing() && ! mixSmoother.isSmoothing() && ! tailSmoother.isSmoothing()
            && ! duckingSmoother.isSmoothing() && ! pingPongSmoother.isSmoothing() && ! pendulumSmoother.isSmoothing()
            && ! gate.isSmoothing() && ! heldWetFade.isSmoothing();
 }
@@ -1223,7 +1234,7 @@ void EchoEngine::accumulateTaps (const CallState& call, const RunShape& shape) n
         const auto forwardValidity = validityOf (forward, shape);
         const auto mirrorValidity = shape.anyMirror ? validityOf (mirror, shape) : RunValidity::none;
 
-        if (forwardValidity == RunValidity::none && mirrorValidity == RunValidity::none)
+        if (! shape.movingPositions && forwardValidity == RunValidity::none && mirrorValidity == RunValidity::none)
             continue; // every read is silent: the tap adds nothing
 
         const float lit = normGain * level;
@@ -1246,9 +1257,40 @@ void EchoEngine::accumulateTaps (const CallState& call, const RunShape& shape) n
             tapRun.sidePairs = sideRamps ? run.sidePairs : (side == 0.0f ? run.leftSidePairs : (side == 1.0f ? run.rightSidePairs : fillSidePairs (side, length)));
         }
 
-        const bool direct = forwardValidity == RunValidity::all && (mirrorValidity != RunValidity::some);
+        const bool direct = ! shape.movingPositions && forwardValidity == RunValidity::all && (mirrorValidity != RunValidity::some);
 
-        if (! direct)
+        if (shape.movingPositions)
+        {
+            // The time glides or the swing or steps ramp: every sample reads at its own distance,
+            // eight samples at a time where all eight read straight from the blocks.
+            echokernels::MovingTapRun moving;
+            moving.tap = tap;
+            moving.level = level;
+            moving.frames = length;
+            moving.firstWritePos = shape.firstWritePos;
+            moving.ringFrames = ringFrames;
+            moving.maxReadDistance = maxReadDistance;
+            moving.slots = history.getSlotTable();
+            moving.delays = run.delays;
+            moving.swings = run.swings;
+            moving.patterns = run.patterns;
+            moving.steps = run.steps;
+            moving.valid = run.valid;
+            moving.withMirror = shape.anyMirror;
+            moving.sidePairs = tapRun.sidePairs;
+            moving.pingPongPairs = tapRun.pingPongPairs;
+            moving.mirrorGainPairs = tapRun.mirrorGainPairs;
+            moving.meter = tapRun.meter;
+            moving.sums = run.sums;
+
+            for (uint64_t skipped = echokernels::accumulateMovingTap (moving, loud); skipped != 0; skipped &= skipped - 1)
+            {
+                const int group = __builtin_ctzll (skipped);
+                for (int i = 8 * group; i < std::min (length, 8 * group + 8); ++i)
+                    loud = accumulateMovingTapFrame (tap, tapRun, shape, i) || loud;
+            }
+        }
+        else if (! direct)
         {
             // Reads at the edge of the valid history: sample by sample, as a single sample does.
             for (int i = 0; i < length; ++i)
@@ -1311,6 +1353,26 @@ bool EchoEngine::accumulateTapFrame (int tap, const echokernels::TapRun& tapRun,
 
     return echokernels::combineFrame (left, right, mirrorOn, mirrorLeft, mirrorRight, mirrorGain, tapRun.level, leftShare, side,
                                       pingPong, run.sums + m);
+}
+
+bool EchoEngine::accumulateMovingTapFrame (int tap, const echokernels::TapRun& tapRun, const RunShape& shape, int i) noexcept
+{
+    auto& run = scratch;
+    const int writePosition = shape.firstWritePos + i;
+    const int valid = run.valid[i];
+    const int m = 2 * i;
+    const float delay = run.delays[i], swing = run.swings[i];
+
+    float left, right, mirrorLeft = 0.0f, mirrorRight = 0.0f;
+    readAt (writePosition, valid, positionFor (forwardDistance (tap, delay, swing)), true, left, right);
+
+    const bool mirrorOn = run.mirrorOn[i];
+    if (mirrorOn)
+        readAt (writePosition, valid, positionFor (mirrorDistance (tap, delay, run.patterns[i], run.steps[i], swing)), true, mirrorLeft,
+                mirrorRight);
+
+    return echokernels::combineFrame (left, right, mirrorOn, mirrorLeft, mirrorRight, tapRun.mirrorGainPairs[m], tapRun.level,
+                                      tapRun.sidePairs[m], tapRun.sidePairs[m + 1], tapRun.pingPongPairs[m], run.sums + m);
 }
 
 void EchoEngine::fillConstantPairs (const RunShape& shape) noexcept

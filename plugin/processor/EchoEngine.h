@@ -155,6 +155,8 @@ private:
         int minValid = std::numeric_limits<int>::max();
         int maxValid = -1;
         bool anyMirror = false;
+        /** The read distances change from sample to sample (kept per sample in the scratch). */
+        bool movingPositions = false;
         /** Ping-pong and mirror gain per frame (pairs in the scratch) or the constants below. */
         bool perFrame = false;
         float pingPong = 0.0f;
@@ -180,6 +182,7 @@ private:
 
     void accumulateTaps (const CallState& call, const RunShape& shape) noexcept;
     bool accumulateTapFrame (int tap, const echokernels::TapRun& tapRun, const RunShape& shape, int index) noexcept;
+    bool accumulateMovingTapFrame (int tap, const echokernels::TapRun& tapRun, const RunShape& shape, int index) noexcept;
     /** Reads one position for every sample of a run into interleaved left/right pairs. */
     void fetchRun (const TapPosition& position, const RunShape& shape, float* destination) const noexcept;
     RunValidity validityOf (const TapPosition& position, const RunShape& shape) const noexcept;
@@ -263,6 +266,10 @@ private:
         alignas (32) float inLeft[maxRunLength] {};
         alignas (32) float inRight[maxRunLength] {};
         alignas (32) float peaks[maxRunLength] {};
+        alignas (32) float delays[maxRunLength] {};
+        alignas (32) float patterns[maxRunLength] {};
+        alignas (32) float swings[maxRunLength] {};
+        alignas (32) float steps[maxRunLength] {};
         alignas (32) float envelopes[maxRunLength] {};
         alignas (32) float filtered[2 * maxRunLength] {};
         OutputTerms terms[maxRunLength] {};

@@ -184,6 +184,121 @@ QV_ALWAYS_INLINE bool tapRunWithMode (const TapRun& run, int start, int frames, 
                      : tapRunKernel<interpolateForward, mirrorMode, false, false> (run, start, frames, forward, mirror);
 }
 
+/** Distances to read positions, as the engine's positionFor: clamped, whole part and fraction,
+    and the Catmull-Rom weights of the fraction. */
+struct Positions
+{
+    Mask whole;
+    Vec fraction;
+    Vec weights[4];
+};
+
+QV_ALWAYS_INLINE Positions positionsOf (Vec distance, float maxReadDistance) noexcept
+{
+    const Vec one = splat (1.0f);
+    const Vec limit = splat (maxReadDistance);
+    const Vec clamped = select (distance >= one, select (limit < distance, limit, distance), one);
+
+    Positions result;
+    result.whole = __builtin_convertvector (clamped, Mask);
+    const Vec t = clamped - __builtin_convertvector (result.whole, Vec);
+    result.fraction = t;
+    const Vec t2 = t * t;
+    const Vec t3 = t2 * t;
+    const Vec half = splat (0.5f), two = splat (2.0f), three = splat (3.0f), four = splat (4.0f), five = splat (5.0f);
+    result.weights[0] = half * (two * t2 - t - t3);
+    result.weights[1] = half * (two - five * t2 + three * t3);
+    result.weights[2] = half * (t + four * t2 - three * t3);
+    result.weights[3] = half * (t3 - t2);
+    return result;
+}
+
+/** Frame positions of eight reads. A read lying wholly beyond the valid history is silent and
+    gets -1; false when a read is partly valid or crosses a block edge. */
+QV_ALWAYS_INLINE bool framePositions (const MovingTapRun& run, const Positions& positions, Mask writePositions, Mask valid, Mask& frames) noexcept
+{
+    const Mask whole = positions.whole;
+    Mask framePos = writePositions - whole;
+    framePos = framePos < 0 ? framePos + run.ringFrames : framePos;
+    const Mask offset = framePos & (int32_t) 16383;
+    const Mask usable = (whole >= 2) & (whole + 2 <= valid) & (offset >= 2) & (offset <= 16382);
+
+    // Wholly beyond the valid history: at a whole distance the point itself, with a fraction the
+    // nearest point (whole - 1) already lies beyond.
+    const Mask interpolated = positions.fraction != 0.0f;
+    const Mask silent = interpolated ? (whole - 1 > valid) : (whole > valid);
+
+    for (int lane = 0; lane < 8; ++lane)
+        if (usable[lane] == 0 && silent[lane] == 0)
+            return false;
+
+    const Mask none = Mask {} - 1;
+    frames = silent ? none : framePos;
+    return true;
+}
+
+/** Interpolates eight reads: each lane's four frames (eight floats) are loaded as one row and
+    the rows turned into columns, so that every lane computes w0 y0 + w1 y1 + w2 y2 + w3 y3. */
+QV_ALWAYS_INLINE void interpolateRows (float* const* slots, Mask frames, const Positions& positions, Vec& left, Vec& right) noexcept
+{
+    static const float silence[8] {};
+    Vec rows[8];
+    for (int lane = 0; lane < 8; ++lane)
+    {
+        const int32_t frame = frames[lane];
+        rows[lane] = load (frame < 0 ? silence : slots[frame >> 14] + 2 * ((frame & 16383) - 2));
+    }
+
+    const Mask low { 0, 8, 1, 9, 4, 12, 5, 13 }, high { 2, 10, 3, 11, 6, 14, 7, 15 };
+    const Mask pairLow { 0, 1, 8, 9, 4, 5, 12, 13 }, pairHigh { 2, 3, 10, 11, 6, 7, 14, 15 };
+    const Mask halfLow { 0, 1, 2, 3, 8, 9, 10, 11 }, halfHigh { 4, 5, 6, 7, 12, 13, 14, 15 };
+
+    Vec t[8], u[8];
+    for (int pair = 0; pair < 4; ++pair)
+    {
+        t[2 * pair] = __builtin_shuffle (rows[2 * pair], rows[2 * pair + 1], low);
+        t[2 * pair + 1] = __builtin_shuffle (rows[2 * pair], rows[2 * pair + 1], high);
+    }
+
+    for (int quad = 0; quad < 2; ++quad)
+    {
+        u[4 * quad] = __builtin_shuffle (t[4 * quad], t[4 * quad + 2], pairLow);
+        u[4 * quad + 1] = __builtin_shuffle (t[4 * quad], t[4 * quad + 2], pairHigh);
+        u[4 * quad + 2] = __builtin_shuffle (t[4 * quad + 1], t[4 * quad + 3], pairLow);
+        u[4 * quad + 3] = __builtin_shuffle (t[4 * quad + 1], t[4 * quad + 3], pairHigh);
+    }
+
+    // Columns: y3 left, y3 right, y2 left, y2 right, y1 left, y1 right, y0 left, y0 right.
+    Vec column[8];
+    for (int c = 0; c < 4; ++c)
+    {
+        column[c] = __builtin_shuffle (u[c], u[c + 4], halfLow);
+        column[c + 4] = __builtin_shuffle (u[c], u[c + 4], halfHigh);
+    }
+
+    const Vec* w = positions.weights;
+    left = w[0] * column[6] + w[1] * column[4] + w[2] * column[2] + w[3] * column[0];
+    right = w[0] * column[7] + w[1] * column[5] + w[2] * column[3] + w[3] * column[1];
+}
+
+QV_ALWAYS_INLINE bool hasLaneAtLeast (Mask values, int32_t bound) noexcept
+{
+    for (int lane = 0; lane < 8; ++lane)
+        if (values[lane] >= bound)
+            return true;
+    return false;
+}
+
+QV_ALWAYS_INLINE Vec evenLanes (const float* pairsOfEight) noexcept
+{
+    return __builtin_shuffle (load (pairsOfEight), load (pairsOfEight + 8), Mask { 0, 2, 4, 6, 8, 10, 12, 14 });
+}
+
+QV_ALWAYS_INLINE Vec oddLanes (const float* pairsOfEight) noexcept
+{
+    return __builtin_shuffle (load (pairsOfEight), load (pairsOfEight + 8), Mask { 1, 3, 5, 7, 9, 11, 13, 15 });
+}
+
 template <bool interpolated>
 QV_ALWAYS_INLINE void readRunKernel (const ReadSource& source, int frames, float* destination) noexcept
 {
@@ -225,6 +340,109 @@ QV_VECTOR_CLONES bool accumulateTapRun (const TapRun& run, int start, int frames
         case 2: return tapRunWithMode<false, 2> (run, start, frames, forward, mirror);
         default: return tapRunWithMode<false, 0> (run, start, frames, forward, mirror);
     }
+}
+
+QV_VECTOR_CLONES uint64_t accumulateMovingTap (const MovingTapRun& run, bool& loud) noexcept
+{
+    uint64_t skipped = 0;
+    const Mask lanes { 0, 1, 2, 3, 4, 5, 6, 7 };
+    const Vec tapNumber = splat ((float) run.tap);
+    const bool oddTap = (run.tap & 1) != 0;
+    const Vec zero = splat (0.0f), half = splat (0.5f), quarter = splat (0.25f), one = splat (1.0f), two = splat (2.0f);
+    const Vec level = splat (run.level);
+    const Vec threshold = splat (meterThreshold);
+    Mask lit {};
+
+    for (int first = 0, group = 0; first < run.frames; first += 8, ++group)
+    {
+        if (first + 8 > run.frames)
+        {
+            skipped |= (uint64_t) 1 << group;
+            continue;
+        }
+
+        const Vec delay = load (run.delays + first);
+        const Vec swing = load (run.swings + first);
+        Mask valid;
+        std::memcpy (&valid, run.valid + first, sizeof (valid));
+        const Mask writePositions = lanes + (run.firstWritePos + first);
+
+        // Forward: ((k + push) / 4 + 1) x delay, odd taps pushed by half the swing.
+        const Vec push = oddTap ? half * swing : zero;
+        const auto forward = positionsOf (((tapNumber + push) * quarter + one) * delay, run.maxReadDistance);
+        Mask forwardFrames;
+
+        if (! framePositions (run, forward, writePositions, valid, forwardFrames))
+        {
+            skipped |= (uint64_t) 1 << group;
+            continue;
+        }
+
+        Positions mirror {};
+        Mask mirrorFrames {};
+
+        if (run.withMirror)
+        {
+            // Mirrored: ((m + push) / 4 + 1) x delay + pattern, m = steps - 1 - k (at least 0).
+            const Vec fromEnd = load (run.steps + first) - one - tapNumber;
+            const Vec mirrored = select (zero < fromEnd, fromEnd, zero);
+            const Vec odd = mirrored - two * __builtin_convertvector (__builtin_convertvector (mirrored / two, Mask), Vec);
+            const Vec even = two - odd;
+            const Vec swingPush = half * swing * select (even < odd, even, odd);
+            const Vec mirrorPush = select (swing != zero, swingPush, zero);
+            mirror = positionsOf (((mirrored + mirrorPush) * quarter + one) * delay + load (run.patterns + first), run.maxReadDistance);
+
+            if (! framePositions (run, mirror, writePositions, valid, mirrorFrames))
+            {
+                skipped |= (uint64_t) 1 << group;
+                continue;
+            }
+        }
+
+        if (! hasLaneAtLeast (forwardFrames, 0) && ! (run.withMirror && hasLaneAtLeast (mirrorFrames, 0)))
+            continue; // every read of the group is silent: the tap adds nothing
+
+        for (int lane = 0; lane < 8; ++lane)
+            if (forwardFrames[lane] >= 0)
+                __builtin_prefetch (run.slots[forwardFrames[lane] >> 14] + 2 * (forwardFrames[lane] & 16383) + prefetchDistance);
+
+        Vec left, right;
+        interpolateRows (run.slots, forwardFrames, forward, left, right);
+
+        const int m = 2 * first;
+
+        if (run.withMirror)
+        {
+            Vec mirrorLeft, mirrorRight;
+            interpolateRows (run.slots, mirrorFrames, mirror, mirrorLeft, mirrorRight);
+            const Vec gain = evenLanes (run.mirrorGainPairs + m);
+            left = left + mirrorLeft * gain;
+            right = right + mirrorRight * gain;
+        }
+
+        const Vec mono = (left + right) * half;
+        const Vec pingPong = evenLanes (run.pingPongPairs + m);
+        const Vec leftShare = evenLanes (run.sidePairs + m);
+        const Vec side = oddLanes (run.sidePairs + m);
+
+        if (run.meter)
+        {
+            const Vec a = absolute (left), b = absolute (right);
+            const Vec loudness = select (pingPong >= half, absolute (mono), select (a < b, b, a));
+            lit |= loudness > threshold;
+        }
+
+        const Vec shareLeft = level * (left + pingPong * (leftShare * mono - left));
+        const Vec shareRight = level * (right + pingPong * (side * mono - right));
+        float* sums = run.sums + m;
+        store (sums, load (sums) + __builtin_shuffle (shareLeft, shareRight, Mask { 0, 8, 1, 9, 2, 10, 3, 11 }));
+        store (sums + 8, load (sums + 8) + __builtin_shuffle (shareLeft, shareRight, Mask { 4, 12, 5, 13, 6, 14, 7, 15 }));
+    }
+
+    for (int lane = 0; lane < 8; ++lane)
+        loud = loud || lit[lane] != 0;
+
+    return skipped;
 }
 
 QV_VECTOR_CLONES void readRun (const ReadSource& source, int frames, float* destination) noexcept

@@ -48,6 +48,31 @@ struct TapRun
     float* sums;
 };
 
+/** One tap over a run whose read distances move from sample to sample (a gliding time, a swing
+    or steps ramp). Positions, interpolation and the tap's share are worked out eight samples at
+    a time, with the engine's own formulas in their own order. */
+struct MovingTapRun
+{
+    int tap;
+    float level;
+    int frames;
+    int firstWritePos;
+    int ringFrames;
+    float maxReadDistance;
+    float* const* slots; // the ring: each slot's block
+    const float* delays;   // per sample
+    const float* swings;   // per sample
+    const float* patterns; // per sample
+    const float* steps;    // per sample
+    const int32_t* valid;  // per sample: frames of valid history behind the write position
+    bool withMirror;
+    const float* sidePairs;
+    const float* pingPongPairs;
+    const float* mirrorGainPairs;
+    bool meter;
+    float* sums;
+};
+
 /** Catmull-Rom over the four points, in the one order every read uses. */
 inline float interpolate (const float* weights, float y0, float y1, float y2, float y3) noexcept
 {
@@ -91,6 +116,12 @@ inline void readSourceFrame (const ReadSource& source, int i, float& left, float
     blocks from forwardFrame and mirrorFrame on (the frames at the tap's whole distances);
     true when it lit its meter. */
 bool accumulateTapRun (const TapRun& run, int start, int frames, const float* forwardFrame, const float* mirrorFrame) noexcept;
+
+/** Adds a moving tap over its run, eight samples at a time. Returns a bit for every group of
+    eight samples (bit g for samples 8 g .. 8 g + 7, the last group possibly shorter) that could
+    not be read straight from the blocks; the caller renders those samples one by one. Sets loud
+    when a rendered sample lit the meter. */
+uint64_t accumulateMovingTap (const MovingTapRun& run, bool& loud) noexcept;
 
 /** Reads a source over a run into interleaved frames. */
 void readRun (const ReadSource& source, int frames, float* destination) noexcept;
