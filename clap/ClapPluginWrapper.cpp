@@ -67,6 +67,17 @@ bool isUsableHostParams (const clap_host_params_t* ext)
     return ext != nullptr && ext->rescan != nullptr && ext->clear != nullptr && ext->request_flush != nullptr;
 }
 
+/** Copies host input, turning NaN and infinite samples into silence: one broken plug-in before
+    us in the chain must not poison the echo memory for good. */
+void copyFiniteSamples (float* destination, const float* source, uint32_t frames) noexcept
+{
+    for (uint32_t i = 0; i < frames; ++i)
+    {
+        const auto sample = source[i];
+        destination[i] = sample - sample == 0.0f ? sample : 0.0f; // false only for NaN and infinities
+    }
+}
+
 template <typename Extension>
 const Extension* hostExtension (const clap_host_t* host, const char* id)
 {
@@ -449,7 +460,7 @@ void ClapPluginWrapper::gatherInputs (const clap_process_t& block, uint32_t star
         {
             const auto target = inputPorts[port].channels[channel];
             if (buffer.data32[channel] != nullptr && target >= 0 && target < processChannelCount)
-                juce::FloatVectorOperations::copy (processChannels[(size_t) target], buffer.data32[channel] + start, (int) frames);
+                copyFiniteSamples (processChannels[(size_t) target], buffer.data32[channel] + start, frames);
         }
     }
 }

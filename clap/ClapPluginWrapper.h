@@ -38,7 +38,7 @@ public:
     /** Above this a sample rate is a host error, not a studio setting. */
     static constexpr double maximumSampleRate = 768000.0;
     /** A state larger than this is refused rather than read into memory. */
-    static constexpr size_t maximumStateBytes = 64u * 1024u * 1024u;
+    static constexpr size_t maximumStateBytes = 16u * 1024u * 1024u;
 
     // ---- clap_plugin ----
     bool init();

@@ -1,6 +1,8 @@
 // The wrapper's parameter mapping, through a module built around a test processor whose
 // parameters are known: ids, flags, ranges, texts, events in and out.
 
+#include <cctype>
+
 #include "WrapperFixture.h"
 
 using namespace hosttest;
@@ -378,6 +380,8 @@ struct RefusedVariant
     const char* logExcerpt;
 };
 
+void PrintTo (const RefusedVariant& v, std::ostream* out) { *out << v.variant; }
+
 class WrapperModuleRefusal : public ::testing::TestWithParam<RefusedVariant>
 {
 };
@@ -398,4 +402,12 @@ INSTANTIATE_TEST_SUITE_P (
     Variants, WrapperModuleRefusal,
     ::testing::Values (RefusedVariant { "collision", "parameters \"Aa\" and \"BB\" share the CLAP id 2112" },
                        RefusedVariant { "invalid-id", "hashes to the reserved invalid id" },
-                       RefusedVariant { "none", "the processor could not be created" }));
+                       RefusedVariant { "none", "the processor could not be created" }),
+    [] (const auto& info)
+    {
+        std::string name;
+        for (const char* c = info.param.variant; *c != 0; ++c)
+            if (std::isalnum ((unsigned char) *c))
+                name += *c;
+        return name;
+    });

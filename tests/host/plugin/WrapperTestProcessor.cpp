@@ -6,6 +6,7 @@
 #include <chrono>
 #include <cstdlib>
 #include <cstring>
+#include <sys/mman.h>
 #include <thread>
 
 #include <juce_audio_processors/juce_audio_processors.h>
@@ -24,7 +25,9 @@ public:
         : juce::AudioProcessor (BusesProperties()
                                     .withInput ("Input", juce::AudioChannelSet::stereo(), true)
                                     .withOutput ("Output", juce::AudioChannelSet::stereo(), true)),
-          allocateWhileProcessing (variant == "allocating")
+          allocateWhileProcessing (variant == "allocating"),
+          lockWhileProcessing (variant == "locking"),
+          mapWhileProcessing (variant == "mapping")
     {
         if (variant == "collision")
         {
@@ -111,6 +114,16 @@ public:
         {
             auto* scratch = new std::vector<float> ((size_t) numSamples);
             delete scratch;
+        }
+
+        if (lockWhileProcessing)
+            const juce::ScopedLock lock (processingLock);
+
+        if (mapWhileProcessing)
+        {
+            void* page = ::mmap (nullptr, 4096, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+            if (page != MAP_FAILED)
+                ::munmap (page, 4096);
         }
 
         if (probe != nullptr && probe->get())
@@ -229,6 +242,9 @@ private:
     juce::AudioParameterChoice* tailMode = nullptr;
     juce::AudioParameterBool* release = nullptr;
     const bool allocateWhileProcessing;
+    const bool lockWhileProcessing;
+    const bool mapWhileProcessing;
+    juce::CriticalSection processingLock;
     int blockCount = 0;
     int resetCount = 0;
     int prepareCount = 0;
