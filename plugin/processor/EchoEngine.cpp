@@ -1074,22 +1074,27 @@ int EchoEngine::renderSteadyRun (CallState& call, int first, int available) noex
 
     // The filter state is a blend of itself and the scaled sums, so while both stay far below the
     // float range it cannot overflow and the per-sample guard can be left out.
-    constexpr float safeMagnitude = 1.0e30f;
-    const float largestSum = echokernels::largestMagnitude (sums, 2 * length);
-    const bool bounded = std::max (std::abs (stateLeft), std::abs (stateRight)) < safeMagnitude && gain * largestSum < safeMagnitude;
+    // The recursions run without the per-sample guard first: once the filter state is not finite
+    // it stays so, so a finite end state means no sample needed the guard. Otherwise the run is
+    // done again from the start with it.
+    const float startFollower = follower, startLeft = stateLeft, startRight = stateRight;
+    float* followed = run.envelopes;
+    float* filtered = run.filtered;
+    echokernels::followAndFilter (peaks, sums, length, attack, release, gain, coefficient, follower, stateLeft, stateRight, followed,
+                                  filtered);
+    const bool finite = std::abs (stateLeft) <= largest && std::abs (stateRight) <= largest;
 
-    if (bounded)
+    if (finite)
     {
-        // The two recursions (envelope, tone filter) alone, then everything else over the run.
-        float* followed = run.envelopes;
-        float* filtered = run.filtered;
-        echokernels::followAndFilter (peaks, sums, length, attack, release, gain, coefficient, follower, stateLeft, stateRight,
-                                      followed, filtered);
         echokernels::mixOutputs (followed, filtered, cleanLeft, cleanRight, dry, wetLevel, ducking, gateGain, heldLeft, heldRight,
                                  length, left, right, wetLeft, wetRight);
     }
     else
     {
+        follower = startFollower;
+        stateLeft = startLeft;
+        stateRight = startRight;
+
         for (int i = 0; i < length; ++i)
         {
             const float peak = peaks[i];

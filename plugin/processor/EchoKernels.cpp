@@ -564,31 +564,6 @@ QV_VECTOR_CLONES void limitLevels (const float* levels, int steps, float* target
     }
 }
 
-QV_VECTOR_CLONES float largestMagnitude (const float* values, int count) noexcept
-{
-    Vec widest = splat (0.0f);
-    int i = 0;
-
-    for (; i + 8 <= count; i += 8)
-    {
-        const Vec magnitude = absolute (load (values + i));
-        // Written so that a NaN makes the result NaN, which no bound accepts.
-        widest = select (magnitude <= widest, widest, magnitude);
-    }
-
-    float result = 0.0f;
-    for (int lane = 0; lane < 8; ++lane)
-        result = widest[lane] <= result ? result : widest[lane];
-
-    for (; i < count; ++i)
-    {
-        const float magnitude = std::abs (values[i]);
-        result = magnitude <= result ? result : magnitude;
-    }
-
-    return result;
-}
-
 QV_VECTOR_CLONES void followAndFilter (const float* peaks, const float* sums, int frames, float attack, float release, float gain,
                                        float coefficient, float& follower, float& stateLeft, float& stateRight, float* envelopes,
                                        float* filtered) noexcept

@@ -141,9 +141,6 @@ void mixOutputs (const float* envelopes, const float* filtered, const float* cle
 /** Tap level targets: each of the 64 levels limited to 0..1 (NaN as 0), and 0 from tap `steps` on. */
 void limitLevels (const float* levels, int steps, float* targets) noexcept;
 
-/** The largest magnitude among the values; NaN when one is NaN. */
-float largestMagnitude (const float* values, int count) noexcept;
-
 /** The two recursions of a run: the input peak follower and the tone filter (pairs of sums in,
     pairs of filtered values out), with the engine's own per-sample formulas. */
 void followAndFilter (const float* peaks, const float* sums, int frames, float attack, float release, float gain, float coefficient,
