@@ -757,9 +757,10 @@ void EchoEngine::readTapsOfSample (CallState& call, const SampleFrame& frame, fl
             right = right + (newRight - right) * amount;
         }
 
+        float mirrorLeft = 0.0f, mirrorRight = 0.0f;
+
         if (mirror)
         {
-            float mirrorLeft, mirrorRight;
             readAt (writePos, validFrames,
                     cached ? mirrorPositions[(size_t) tap]
                            : positionFor (mirrorDistance (tap, frame.delay, frame.pattern, frame.steps, frame.swing)),
@@ -775,12 +776,11 @@ void EchoEngine::readTapsOfSample (CallState& call, const SampleFrame& frame, fl
                 mirrorRight = mirrorRight + (newRight - mirrorRight) * amount;
             }
 
-            left += mirrorLeft * mirrorGain;
-            right += mirrorRight * mirrorGain;
         }
 
         float sums[2] { sumLeft, sumRight };
-        const bool loud = echokernels::combineFrame (left, right, false, 0.0f, 0.0f, 0.0f, level, 1.0f - side, side, pingPong, sums);
+        const bool loud = echokernels::combineFrame (left, right, mirror, mirrorLeft, mirrorRight, mirrorGain, level, 1.0f - side, side,
+                                                     pingPong, sums);
         sumLeft = sums[0];
         sumRight = sums[1];
         tapMeters[(size_t) tap] = std::max (tapMeters[(size_t) tap], loud ? normGain * level : 0.0f);

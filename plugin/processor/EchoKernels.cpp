@@ -78,9 +78,8 @@ QV_ALWAYS_INLINE Vec readFrames (const float* frame, const Vec* weights) noexcep
         return load (frame);
 }
 
-/** mirrorMode: 0 none, 1 a straight read, 2 an interpolated read. Without ping-pong (a constant
-    0) each channel's share is level x its own echo: level x (v + 0 x (...)) differs from that
-    at most in the sign of a zero, which the tone filter's state never keeps. */
+/** mirrorMode: 0 none, 1 a straight read, 2 an interpolated read. The arithmetic per lane is
+    combineFrame's; pingPongOff is its rule for a ping-pong of exactly 0, known for the run. */
 template <bool interpolateForward, int mirrorMode, bool perFrame, bool meter, bool pingPongOff = false>
 QV_ALWAYS_INLINE bool tapRunKernel (const TapRun& run, int start, int frames, const float* forward, const float* mirror) noexcept
 {
@@ -121,7 +120,8 @@ QV_ALWAYS_INLINE bool tapRunKernel (const TapRun& run, int start, int frames, co
         if constexpr (mirrorMode != 0)
         {
             const Vec mirrored = readFrames<mirrorMode == 2> (mirror + m, mirrorWeights);
-            value = value + mirrored * (perFrame ? load (mirrorGainPairs + m) : constantMirrorGain);
+            const Vec gain = perFrame ? load (mirrorGainPairs + m) : constantMirrorGain;
+            value = select (gain != 0.0f, value + mirrored * gain, value);
         }
 
         const Vec swapped = swapChannels (value);
@@ -139,6 +139,8 @@ QV_ALWAYS_INLINE bool tapRunKernel (const TapRun& run, int start, int frames, co
 
         if constexpr (pingPongOff)
             store (sums + m, load (sums + m) + level * value);
+        else if constexpr (perFrame)
+            store (sums + m, load (sums + m) + select (pingPong == 0.0f, level * value, level * (value + pingPong * (side * mono - value))));
         else
             store (sums + m, load (sums + m) + level * (value + pingPong * (side * mono - value)));
     }
@@ -416,8 +418,8 @@ QV_VECTOR_CLONES uint64_t accumulateMovingTap (const MovingTapRun& run, bool& lo
             Vec mirrorLeft, mirrorRight;
             interpolateRows (run.slots, mirrorFrames, mirror, mirrorLeft, mirrorRight);
             const Vec gain = evenLanes (run.mirrorGainPairs + m);
-            left = left + mirrorLeft * gain;
-            right = right + mirrorRight * gain;
+            left = select (gain != 0.0f, left + mirrorLeft * gain, left);
+            right = select (gain != 0.0f, right + mirrorRight * gain, right);
         }
 
         const Vec mono = (left + right) * half;
@@ -432,8 +434,9 @@ QV_VECTOR_CLONES uint64_t accumulateMovingTap (const MovingTapRun& run, bool& lo
             lit |= loudness > threshold;
         }
 
-        const Vec shareLeft = level * (left + pingPong * (leftShare * mono - left));
-        const Vec shareRight = level * (right + pingPong * (side * mono - right));
+        const Mask noPingPong = pingPong == 0.0f;
+        const Vec shareLeft = select (noPingPong, level * left, level * (left + pingPong * (leftShare * mono - left)));
+        const Vec shareRight = select (noPingPong, level * right, level * (right + pingPong * (side * mono - right)));
         float* sums = run.sums + m;
         store (sums, load (sums) + __builtin_shuffle (shareLeft, shareRight, Mask { 0, 8, 1, 9, 2, 10, 3, 11 }));
         store (sums + 8, load (sums + 8) + __builtin_shuffle (shareLeft, shareRight, Mask { 4, 12, 5, 13, 6, 14, 7, 15 }));

@@ -79,11 +79,16 @@ inline float interpolate (const float* weights, float y0, float y1, float y2, fl
     return weights[0] * y0 + weights[1] * y1 + weights[2] * y2 + weights[3] * y3;
 }
 
-/** Adds one frame of one tap to a pair of sums; true when it lights the meter. */
+/** Adds one frame of one tap to a pair of sums; true when it lights the meter.
+
+    A mirror gain of 0 adds no mirrored read, and a ping-pong of exactly 0 leaves each channel's
+    echo as it is (level x v rather than level x (v + 0 x (...))): for finite values the same, and
+    an overflowing read then stays an overflow instead of turning into NaN. Every path of the
+    engine goes through these rules, so they all agree. */
 inline bool combineFrame (float left, float right, bool hasMirror, float mirrorLeft, float mirrorRight, float mirrorGain,
                           float level, float leftShare, float side, float pingPong, float* sums) noexcept
 {
-    if (hasMirror)
+    if (hasMirror && mirrorGain != 0.0f)
     {
         left += mirrorLeft * mirrorGain;
         right += mirrorRight * mirrorGain;
@@ -91,8 +96,18 @@ inline bool combineFrame (float left, float right, bool hasMirror, float mirrorL
 
     const float mono = (left + right) * 0.5f;
     const float loudness = pingPong >= 0.5f ? std::abs (mono) : std::max (std::abs (left), std::abs (right));
-    sums[0] += level * (left + pingPong * (leftShare * mono - left));
-    sums[1] += level * (right + pingPong * (side * mono - right));
+
+    if (pingPong == 0.0f)
+    {
+        sums[0] += level * left;
+        sums[1] += level * right;
+    }
+    else
+    {
+        sums[0] += level * (left + pingPong * (leftShare * mono - left));
+        sums[1] += level * (right + pingPong * (side * mono - right));
+    }
+
     return loudness > meterThreshold;
 }
 

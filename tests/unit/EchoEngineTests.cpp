@@ -716,6 +716,22 @@ std::vector<Scenario> blockScenarios()
                                } });
     }
 
+    {
+        // Samples near the largest float: sums overflow, and the filter must recover the same way
+        // however the block is cut.
+        auto snapshot = quietSnapshot (0.003f);
+        for (int tap = 0; tap < 8; ++tap)
+            snapshot.levels[tap] = 1.0f;
+        snapshot.tail = 0.85f;
+
+        scenarios.push_back ({ "enormous input", { { 0, snapshot } },
+                               [] (Signal& signal)
+                               {
+                                   for (int n = 1000; n < 1100; ++n)
+                                       signal.left()[(size_t) n] = signal.right()[(size_t) n] = (n % 2 == 0 ? 3.0e38f : -3.0e38f);
+                               } });
+    }
+
     return scenarios;
 }
 
