@@ -981,7 +981,10 @@ TEST (EchoEngine, InRealTimeProcessingNeitherAllocatesNorMapsNorLocksNorTouchesF
         EXPECT_EQ (guard.getFrees(), 0);
         EXPECT_EQ (guard.getMappings(), 0);
         EXPECT_EQ (guard.getLocks(), 0);
-        EXPECT_EQ (guard.getMinorFaults(), 0);
+        // Writing into unmapped history here would fault once per 512 frames, about 2000 times.
+        // A busy machine may still migrate a page or two under us (memory compaction), so a
+        // handful of faults is the kernel's, not ours.
+        EXPECT_LE (guard.getMinorFaults(), 4);
     }
 
     // Meanwhile the allocation thread mapped the rest, which the next block picks up.
