@@ -510,6 +510,78 @@ TEST_F (ProductConformance, LoadsStatesWhileAnotherThreadProcesses)
     EXPECT_TRUE (finite.load());
 }
 
+TEST_F (ProductConformance, SavesTheSameStateAndAnswersEveryQueryWhileAnotherThreadProcessesInRealTime)
+{
+    // Hosts save and ask about values, texts and the tail on the main thread during playback;
+    // in real time the delay memory also grows on its own thread meanwhile. Nothing the audio
+    // thread does may show in what the main thread reads.
+    const auto seed = testSeed (717);
+    SCOPED_TRACE ("seed " + std::to_string (seed));
+    std::mt19937 rng (seed);
+    setValues (*instance, randomValues (rng));
+    ASSERT_TRUE (instance->setRenderMode (CLAP_RENDER_REALTIME));
+
+    std::vector<uint8_t> savedIdle;
+    ASSERT_TRUE (instance->saveState (savedIdle));
+    const auto valuesIdle = currentValues (*instance);
+    std::vector<std::string> textsIdle;
+    for (size_t p = 0; p < params.size(); ++p)
+        textsIdle.push_back (instance->valueToText (params[p].id, valuesIdle[p]).value_or ("?"));
+
+    constexpr double rate = 48000.0;
+    constexpr uint32_t frames = 128;
+    Rig rig (*instance, rate, frames);
+    ASSERT_TRUE (rig.isRunning());
+    std::atomic<bool> keepProcessing { true };
+    std::atomic<bool> healthy { true };
+    std::atomic<int> blocks { 0 };
+
+    std::thread audio ([&]
+                       {
+                           std::mt19937 noiseRng (seed);
+                           uint64_t position = 0;
+                           while (keepProcessing.load())
+                           {
+                               fillNoise (rig.buffers, frames, noiseRng, 0.25f);
+                               const auto transport = qvhost::makeTransport ({}, rate, position);
+                               qvhost::AudioHealth health;
+                               if (rig.run (frames, &transport) != CLAP_PROCESS_CONTINUE)
+                                   healthy.store (false);
+                               health.add (rig.buffers.output (0, 0), frames);
+                               health.add (rig.buffers.output (0, 1), frames);
+                               if (! health.isFinite())
+                                   healthy.store (false);
+                               position += frames;
+                               ++blocks;
+                           }
+                       });
+
+    // The first blocks bring the host tempo in; from then on the tail stays as it is.
+    while (blocks.load() < 4)
+        std::this_thread::yield();
+
+    std::vector<std::optional<uint32_t>> tails;
+    for (int round = 0; round < 24; ++round)
+    {
+        std::vector<uint8_t> saved;
+        ASSERT_TRUE (instance->saveState (saved, 97)) << "round " << round;
+        EXPECT_EQ (saved, savedIdle) << "round " << round;
+        EXPECT_EQ (currentValues (*instance), valuesIdle) << "round " << round;
+        for (size_t p = 0; p < params.size(); ++p)
+            EXPECT_EQ (instance->valueToText (params[p].id, valuesIdle[p]).value_or ("?"), textsIdle[p])
+                << "round " << round << ": " << params[p].name;
+        tails.push_back (instance->tail());
+    }
+
+    keepProcessing.store (false);
+    audio.join();
+    EXPECT_TRUE (healthy.load());
+    const auto tailAfter = instance->tail();
+    ASSERT_TRUE (tailAfter.has_value());
+    for (size_t round = 0; round < tails.size(); ++round)
+        EXPECT_EQ (tails[round], tailAfter) << "round " << round;
+}
+
 TEST_F (ProductConformance, NeitherAllocatesNorMapsMemoryNorWaitsOnLocksWhileProcessingInRealTime)
 {
     const auto seed = testSeed (1234);

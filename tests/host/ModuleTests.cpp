@@ -4,6 +4,7 @@
 #include <cstring>
 #include <dirent.h>
 #include <dlfcn.h>
+#include <thread>
 
 #include "HostTestSupport.h"
 
@@ -230,6 +231,9 @@ TEST_F (ProductModule, OffersTheLayoutsItsBusRuleAccepts)
 
 TEST (ProductModuleLifetime, LoadsAndUnloadsManyTimesLeavingNoThreadOrMapping)
 {
+    // The thread sanitizer's runtime starts a helper thread of its own with the first thread a
+    // process makes, and keeps it; one made here brings it up before the count.
+    std::thread ([] {}).join();
     const auto threadsBefore = countThreads();
 
     for (int cycle = 0; cycle < 12; ++cycle)

@@ -181,6 +181,17 @@ TEST (DelayHistory, TheSharedThreadMapsAheadOfNeedOnItsOwn)
     EXPECT_TRUE (eventually ([&] { return history.getMappedBlocks() == 355; }));
     history.publishMappedBlocks();
     EXPECT_EQ (history.getAvailableBlocks(), 355);
+
+    // The blocks the thread mapped reach the ring, zeroed, and take the audio thread's writes.
+    for (int slot = 0; slot < 355; ++slot)
+    {
+        history.assignSlotBlock (slot);
+        auto* block = history.getSlotBlock (slot);
+        ASSERT_NE (block, nullptr) << "slot " << slot;
+        ASSERT_EQ (block, history.getTableBlock (slot)) << "slot " << slot;
+        EXPECT_EQ (block[2 * EchoHistory::blockFrames - 1], 0.0f) << "slot " << slot;
+        block[0] = block[2 * EchoHistory::blockFrames - 1] = 0.5f;
+    }
 }
 
 TEST (DelayHistory, OfflineTheAudioThreadMapsAtOnce)
