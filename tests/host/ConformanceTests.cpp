@@ -9,7 +9,7 @@
 #include <thread>
 
 #include "HostTestSupport.h"
-#include "RealtimeGuard.h"
+#include "tests/support/RealtimeGuard.h"
 #include "tools/host/AudioData.h"
 #include "tools/host/Renderer.h"
 
@@ -597,7 +597,7 @@ TEST_F (ProductConformance, NeitherAllocatesNorMapsMemoryNorWaitsOnLocksWhilePro
 
     // Everything the host does on its audio thread happens on this one, under the guard. The
     // events are prepared before each call; only the plug-in's side is measured.
-    rtguard::Counts counts;
+    qvtest::RealtimeCounts counts;
     std::string failure;
     std::thread audio ([&]
                        {
@@ -612,7 +612,7 @@ TEST_F (ProductConformance, NeitherAllocatesNorMapsMemoryNorWaitsOnLocksWhilePro
                            automation.addEvents (flushEvents, 1, 6);
                            std::mt19937 noiseRng (seed);
 
-                           rtguard::Scope guard;
+                           qvtest::RealtimeGuard guard;
                            if (! instance->startProcessing())
                                failure = "start_processing refused";
                            for (size_t block = 0; block < events.size() && failure.empty(); ++block)
@@ -633,8 +633,8 @@ TEST_F (ProductConformance, NeitherAllocatesNorMapsMemoryNorWaitsOnLocksWhilePro
     instance->deactivate();
 
     EXPECT_TRUE (failure.empty()) << failure;
-    EXPECT_EQ (counts.allocations, 0u);
-    EXPECT_EQ (counts.deallocations, 0u);
-    EXPECT_EQ (counts.memoryMaps, 0u);
-    EXPECT_EQ (counts.lockCalls, 0u);
+    EXPECT_EQ (counts.allocations, 0);
+    EXPECT_EQ (counts.frees, 0);
+    EXPECT_EQ (counts.mappings, 0);
+    EXPECT_EQ (counts.locks, 0);
 }
