@@ -110,22 +110,14 @@ std::vector<uint32_t> blockLengthsFor (uint32_t maximum)
 }
 } // namespace
 
-class ProductConformance : public ::testing::Test
+class ProductConformance : public ProductInstanceTest
 {
 protected:
-    static void SetUpTestSuite() { module = loadModule (productModulePath).release(); }
-    static void TearDownTestSuite()
-    {
-        delete module;
-        module = nullptr;
-    }
-
     void SetUp() override
     {
-        ASSERT_NE (module, nullptr);
-        instance = createInstance (*module);
-        ASSERT_NE (instance, nullptr);
-        params = instance->parameters();
+        ProductInstanceTest::SetUp();
+        if (instance != nullptr)
+            params = instance->parameters();
     }
 
     /** Sets values through flush while the instance is inactive. */
@@ -167,8 +159,6 @@ protected:
         return output;
     }
 
-    static inline qvhost::ClapModule* module = nullptr;
-    std::unique_ptr<qvhost::PluginInstance> instance;
     std::vector<qvhost::ParamInfo> params;
 };
 

@@ -39,20 +39,9 @@ clap_host_t makeBareHost (clap_version_t version)
 }
 } // namespace
 
-class ProductModule : public ::testing::Test
+class ProductModule : public ProductModuleTest
 {
-protected:
-    static void SetUpTestSuite() { module = loadModule (productModulePath).release(); }
-    static void TearDownTestSuite()
-    {
-        delete module;
-        module = nullptr;
-    }
-
-    static qvhost::ClapModule* module;
 };
-
-qvhost::ClapModule* ProductModule::module = nullptr;
 
 TEST (ProductModuleFile, ExportsClapEntryAndNothingElse)
 {
