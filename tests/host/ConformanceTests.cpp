@@ -58,6 +58,62 @@ void fillNoise (qvhost::ProcessBuffers& buffers, uint32_t frames, std::mt19937& 
                 buffers.input (port, channel)[i] = noise (rng);
 }
 
+/** A host's audio thread: processes noise through a running rig, block after block with a
+    playing transport, until stopped. */
+class AudioThread
+{
+public:
+    AudioThread (Rig& rig, double rate, uint32_t frames, uint32_t seed)
+        : thread ([this, &rig, rate, frames, seed] { run (rig, rate, frames, seed); })
+    {
+    }
+
+    ~AudioThread() { stop(); }
+
+    /** Waits until the thread has processed this many more blocks. */
+    void waitForBlocks (int count) const
+    {
+        const auto target = blocks.load() + count;
+        while (blocks.load() < target)
+            std::this_thread::yield();
+    }
+
+    /** Ends the processing; whether every block was processed with finite output. */
+    bool stop()
+    {
+        keepProcessing.store (false);
+        if (thread.joinable())
+            thread.join();
+        return healthy.load();
+    }
+
+private:
+    void run (Rig& rig, double rate, uint32_t frames, uint32_t seed)
+    {
+        std::mt19937 noiseRng (seed);
+        uint64_t position = 0;
+        while (keepProcessing.load())
+        {
+            fillNoise (rig.buffers, frames, noiseRng, 0.25f);
+            const auto transport = qvhost::makeTransport ({}, rate, position);
+            if (rig.run (frames, &transport) != CLAP_PROCESS_CONTINUE)
+                healthy.store (false);
+            qvhost::AudioHealth health;
+            health.add (rig.buffers.output (0, 0), frames);
+            health.add (rig.buffers.output (0, 1), frames);
+            if (! health.isFinite())
+                healthy.store (false);
+            position += frames;
+            ++blocks;
+        }
+    }
+
+    std::atomic<bool> keepProcessing { true };
+    std::atomic<bool> healthy { true };
+    std::atomic<int> blocks { 0 };
+    std::thread thread; // last: starts once the flags above exist
+};
+
 /** Random parameter events for one block, over the whole parameter list. */
 class RandomAutomation
 {
@@ -459,29 +515,7 @@ TEST_F (ProductConformance, LoadsStatesWhileAnotherThreadProcesses)
 
     Rig rig (*instance, 48000.0, 128);
     ASSERT_TRUE (rig.isRunning());
-    std::atomic<bool> keepProcessing { true };
-    std::atomic<bool> finite { true };
-    std::atomic<int> blocks { 0 };
-
-    std::thread audio ([&]
-                       {
-                           std::mt19937 noiseRng (seed);
-                           uint64_t position = 0;
-                           while (keepProcessing.load())
-                           {
-                               fillNoise (rig.buffers, 128, noiseRng, 0.25f);
-                               const auto transport = qvhost::makeTransport ({}, 48000.0, position);
-                               if (rig.run (128, &transport) != CLAP_PROCESS_CONTINUE)
-                                   finite.store (false);
-                               qvhost::AudioHealth health;
-                               health.add (rig.buffers.output (0, 0), 128);
-                               health.add (rig.buffers.output (0, 1), 128);
-                               if (! health.isFinite())
-                                   finite.store (false);
-                               position += 128;
-                               ++blocks;
-                           }
-                       });
+    AudioThread audio (rig, 48000.0, 128, seed);
 
     for (size_t i = 0; i < states.size(); ++i)
     {
@@ -492,18 +526,14 @@ TEST_F (ProductConformance, LoadsStatesWhileAnotherThreadProcesses)
     }
 
     // The audio thread keeps going through all of it.
-    const auto blocksAfterLoads = blocks.load();
-    while (blocks.load() < blocksAfterLoads + 4)
-        std::this_thread::yield();
-    keepProcessing.store (false);
-    audio.join();
-    EXPECT_TRUE (finite.load());
+    audio.waitForBlocks (4);
+    EXPECT_TRUE (audio.stop());
 }
 
 TEST_F (ProductConformance, SavesTheSameStateAndAnswersEveryQueryWhileAnotherThreadProcessesInRealTime)
 {
     // Hosts save and ask about values, texts and the tail on the main thread during playback;
-    // in real time the delay memory also grows on its own thread meanwhile. Nothing the audio
+    // in real time the thread that maps delay memory runs meanwhile. Nothing the audio
     // thread does may show in what the main thread reads.
     const auto seed = testSeed (717);
     SCOPED_TRACE ("seed " + std::to_string (seed));
@@ -518,37 +548,12 @@ TEST_F (ProductConformance, SavesTheSameStateAndAnswersEveryQueryWhileAnotherThr
     for (size_t p = 0; p < params.size(); ++p)
         textsIdle.push_back (instance->valueToText (params[p].id, valuesIdle[p]).value_or ("?"));
 
-    constexpr double rate = 48000.0;
-    constexpr uint32_t frames = 128;
-    Rig rig (*instance, rate, frames);
+    Rig rig (*instance, 48000.0, 128);
     ASSERT_TRUE (rig.isRunning());
-    std::atomic<bool> keepProcessing { true };
-    std::atomic<bool> healthy { true };
-    std::atomic<int> blocks { 0 };
-
-    std::thread audio ([&]
-                       {
-                           std::mt19937 noiseRng (seed);
-                           uint64_t position = 0;
-                           while (keepProcessing.load())
-                           {
-                               fillNoise (rig.buffers, frames, noiseRng, 0.25f);
-                               const auto transport = qvhost::makeTransport ({}, rate, position);
-                               qvhost::AudioHealth health;
-                               if (rig.run (frames, &transport) != CLAP_PROCESS_CONTINUE)
-                                   healthy.store (false);
-                               health.add (rig.buffers.output (0, 0), frames);
-                               health.add (rig.buffers.output (0, 1), frames);
-                               if (! health.isFinite())
-                                   healthy.store (false);
-                               position += frames;
-                               ++blocks;
-                           }
-                       });
+    AudioThread audio (rig, 48000.0, 128, seed);
 
     // The first blocks bring the host tempo in; from then on the tail stays as it is.
-    while (blocks.load() < 4)
-        std::this_thread::yield();
+    audio.waitForBlocks (4);
 
     std::vector<std::optional<uint32_t>> tails;
     for (int round = 0; round < 24; ++round)
@@ -563,9 +568,7 @@ TEST_F (ProductConformance, SavesTheSameStateAndAnswersEveryQueryWhileAnotherThr
         tails.push_back (instance->tail());
     }
 
-    keepProcessing.store (false);
-    audio.join();
-    EXPECT_TRUE (healthy.load());
+    EXPECT_TRUE (audio.stop());
     const auto tailAfter = instance->tail();
     ASSERT_TRUE (tailAfter.has_value());
     for (size_t round = 0; round < tails.size(); ++round)
