@@ -1,0 +1,154 @@
+#include "plugin/processor/LfoModulation.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace
+{
+constexpr int numTaps = 64;
+/** Half the width of the "Taps" window, in pattern lengths. */
+constexpr float windowHalfWidth = 0.14f;
+
+float clampTo (float x, float low, float high) noexcept
+{
+    return std::min (std::max (x, low), high);
+}
+
+float plainValueOf (const juce::RangedAudioParameter& parameter, float normalised) noexcept
+{
+    return parameter.convertFrom0to1 (normalised);
+}
+
+/** Raised cosine, 1 at the centre and 0 from half the width on. */
+float windowGain (float distance) noexcept
+{
+    if (distance >= windowHalfWidth)
+        return 0.0f;
+    return (1.0f + std::cos (juce::MathConstants<float>::pi * distance / windowHalfWidth)) * 0.5f;
+}
+} // namespace
+
+float getLfoTempoDivisionBeats (int index) noexcept
+{
+    static constexpr float beats[] = { 32.0f, 16.0f, 8.0f, 4.0f, 3.0f, 2.0f, 1.5f, 4.0f / 3.0f, 1.0f,
+                                       0.75f, 2.0f / 3.0f, 0.5f, 0.375f, 1.0f / 3.0f, 0.25f, 0.1875f,
+                                       1.0f / 6.0f, 0.125f, 0.09375f, 1.0f / 12.0f, 0.0625f };
+    return beats[std::min (std::max (index, 0), 20)];
+}
+
+int getLfoTempoDivisionIndex (float normalisedValue) noexcept
+{
+    const auto index = (int) std::nearbyint (normalisedValue * 20.0f); // halves to even
+    return std::min (std::max (index, 0), 20);
+}
+
+EchoSnapshot applyLfoModulation (const EchoSnapshot& snapshot,
+                                 int tapCount,
+                                 const LfoModulationContext& context,
+                                 const LfoModulationInputs& inputs) noexcept
+{
+    using namespace LfoDestination;
+
+    auto result = snapshot;
+
+    float sums[count] {};
+    bool timeModulated = false;
+    bool tapsWindow = false;
+
+    for (int n = 0; n < numLfos; ++n)
+    {
+        const auto destination = inputs.destinations[(size_t) n];
+        if (destination < 0 || destination >= count)
+            continue;
+
+        sums[destination] += inputs.outputs[(size_t) n];
+
+        const auto depth = inputs.depths[(size_t) n];
+        if (destination == echoTime && std::abs (depth) > lfoDepthThreshold)
+            timeModulated = true;
+        if (destination == taps && depth != 0.0f)
+            tapsWindow = true;
+    }
+
+    const auto sum = [&sums] (int destination) { return clampTo (sums[destination], -1.0f, 1.0f); };
+
+    if (timeModulated)
+        result.glideBaseTime = result.time;
+
+    if (context.echoTime != nullptr)
+    {
+        const auto x = clampTo (context.echoTimeValue + sum (echoTime), 0.0f, 1.0f);
+        if (context.echoSync)
+            result.time = getLfoTempoDivisionBeats (getLfoTempoDivisionIndex (x)) * 60.0f / context.hostBpm;
+        else
+            result.time = plainValueOf (*context.echoTime, x);
+    }
+
+    result.tone = clampTo (result.tone + sum (echoTone), 0.0f, 1.0f);
+    result.mix = clampTo (result.mix + sum (echoMix), 0.0f, 1.0f);
+
+    if (context.echoTail != nullptr)
+        result.tail = plainValueOf (*context.echoTail, clampTo (context.echoTailValue + sum (echoTail), 0.0f, 1.0f));
+
+    result.swing = clampTo (result.swing + sum (echoSwing), 0.0f, 1.0f);
+    result.ducking = clampTo (result.ducking + sum (echoDucking), 0.0f, 1.0f);
+
+    const auto endSteps = (int) std::nearbyint ((float) result.steps + sum (endPoint) * (float) (tapCount - 1));
+    result.steps = endSteps > 0 ? std::min (tapCount, endSteps) : 1;
+
+    if (tapsWindow)
+    {
+        const auto steps = result.steps;
+        std::array<float, numLfos> centres {};
+        for (int n = 0; n < numLfos; ++n)
+            centres[(size_t) n] = clampTo ((inputs.values[(size_t) n] + 1.0f) * 0.5f, -windowHalfWidth, 1.0f + windowHalfWidth);
+
+        for (int k = 0; k < numTaps; ++k)
+        {
+            float weight = 0.0f;
+            if (k < steps)
+            {
+                const auto position = steps == 1 ? 0.5f : (float) k / (float) (steps - 1);
+                for (int n = 0; n < numLfos; ++n)
+                    if (inputs.destinations[(size_t) n] == taps)
+                        weight += windowGain (std::abs (position - centres[(size_t) n])) * inputs.depths[(size_t) n];
+            }
+
+            const auto level = std::max (result.levels[k], 0.0f);
+            const auto amount = clampTo (weight, -1.0f, 1.0f);
+            const auto raised = amount < 0.0f ? level * (1.0f + amount)
+                                              : level + (std::max (1.0f, level) - level) * amount;
+            result.levels[k] = clampTo (raised + sum (firstTap + k), 0.0f, 1.0f);
+        }
+    }
+    else
+    {
+        for (int n = 0; n < numLfos; ++n)
+        {
+            const auto destination = inputs.destinations[(size_t) n];
+            if (destination < firstTap || destination > lastTap)
+                continue;
+
+            bool seenBefore = false;
+            for (int earlier = 0; earlier < n; ++earlier)
+                seenBefore = seenBefore || inputs.destinations[(size_t) earlier] == destination;
+
+            if (! seenBefore)
+            {
+                auto& level = result.levels[destination - firstTap];
+                level = clampTo (level + sum (destination), 0.0f, 1.0f);
+            }
+        }
+    }
+
+    return result;
+}
+
+double getLfoRateHz (float plainRate, float normalisedRate, bool synced, double hostBpm) noexcept
+{
+    if (! synced)
+        return plainRate;
+
+    const auto beatsPerSecond = (float) (hostBpm / 60.0);
+    return beatsPerSecond / getLfoTempoDivisionBeats (getLfoTempoDivisionIndex (normalisedRate));
+}
