@@ -1,0 +1,229 @@
+#include "framework/core/SafeFiles.h"
+
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+namespace tivorn
+{
+namespace
+{
+constexpr size_t readChunkBytes = 16384;
+
+bool writeAll (int descriptor, const char* data, size_t numBytes)
+{
+    while (numBytes > 0)
+    {
+        const auto written = ::write (descriptor, data, numBytes);
+        if (written < 0)
+        {
+            if (errno == EINTR)
+                continue;
+            return false;
+        }
+        data += written;
+        numBytes -= (size_t) written;
+    }
+    return true;
+}
+
+// Makes the rename itself survive a power cut; a failure here does not undo the replacement.
+void syncFolder (const juce::File& folder)
+{
+    const auto descriptor = ::open (folder.getFullPathName().toRawUTF8(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (descriptor >= 0)
+    {
+        ::fsync (descriptor);
+        ::close (descriptor);
+    }
+}
+
+bool startsWith (const char* text, const char* prefix)
+{
+    return std::strncmp (text, prefix, std::strlen (prefix)) == 0;
+}
+
+/** Walks the markup once: answers false for a DTD or entity declaration and for nesting deeper
+    than the limit. Text, comments, CDATA and processing instructions are skipped. */
+bool hasSafeStructure (const char* text)
+{
+    int depth = 0;
+    auto* cursor = text;
+
+    const auto skipPast = [&cursor] (const char* terminator)
+    {
+        const auto* found = std::strstr (cursor, terminator);
+        cursor = found != nullptr ? found + std::strlen (terminator) : cursor + std::strlen (cursor);
+    };
+
+    while (*cursor != 0)
+    {
+        if (*cursor != '<')
+        {
+            ++cursor;
+            continue;
+        }
+
+        if (startsWith (cursor, "<!--"))
+        {
+            cursor += 4;
+            skipPast ("-->");
+        }
+        else if (startsWith (cursor, "<![CDATA["))
+        {
+            cursor += 9;
+            skipPast ("]]>");
+        }
+        else if (startsWith (cursor, "<?"))
+        {
+            cursor += 2;
+            skipPast ("?>");
+        }
+        else if (startsWith (cursor, "<!"))
+        {
+            return false; // DOCTYPE, ENTITY and any other declaration
+        }
+        else if (startsWith (cursor, "</"))
+        {
+            --depth;
+            cursor += 2;
+            skipPast (">");
+        }
+        else
+        {
+            if (++depth > maxXmlDepth)
+                return false;
+
+            ++cursor;
+            char quote = 0;
+            char previous = 0;
+            for (; *cursor != 0; ++cursor)
+            {
+                if (quote != 0)
+                {
+                    if (*cursor == quote)
+                        quote = 0;
+                }
+                else if (*cursor == '"' || *cursor == '\'')
+                {
+                    quote = *cursor;
+                }
+                else if (*cursor == '>')
+                {
+                    if (previous == '/')
+                        --depth;
+                    ++cursor;
+                    break;
+                }
+                previous = *cursor;
+            }
+        }
+    }
+    return true;
+}
+} // namespace
+
+bool readFileWithLimit (const juce::File& file, size_t maxBytes, juce::MemoryBlock& content)
+{
+    content.reset();
+
+    // Non-blocking, so that a pipe put in place of the file cannot hang the open.
+    const auto descriptor = ::open (file.getFullPathName().toRawUTF8(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+    if (descriptor < 0)
+        return false;
+
+    struct stat info {};
+    bool ok = ::fstat (descriptor, &info) == 0 && S_ISREG (info.st_mode) && (uint64_t) info.st_size <= maxBytes;
+
+    char chunk[readChunkBytes];
+    size_t total = 0;
+
+    // Read until the end, not to st_size: the file may grow while it is read.
+    while (ok)
+    {
+        const auto got = ::read (descriptor, chunk, sizeof (chunk));
+        if (got < 0)
+        {
+            if (errno == EINTR)
+                continue;
+            ok = false;
+            break;
+        }
+        if (got == 0)
+            break;
+
+        total += (size_t) got;
+        if (total > maxBytes)
+        {
+            ok = false;
+            break;
+        }
+        content.append (chunk, (size_t) got);
+    }
+
+    ::close (descriptor);
+
+    if (! ok)
+        content.reset();
+    return ok;
+}
+
+bool replaceFileAtomically (const juce::File& target, const void* data, size_t numBytes)
+{
+    const auto destination = target.isSymbolicLink() ? target.getLinkedTarget() : target;
+    const auto folder = destination.getParentDirectory();
+
+    auto pattern = folder.getChildFile ("." + destination.getFileName() + ".XXXXXX").getFullPathName().toStdString();
+    const auto descriptor = ::mkstemp (pattern.data());
+    if (descriptor < 0)
+        return false;
+
+    ::fcntl (descriptor, F_SETFD, FD_CLOEXEC);
+
+    // Keep the permissions of the file being replaced; a new file gets the usual rw-r--r--.
+    struct stat existing {};
+    const mode_t mode = ::stat (destination.getFullPathName().toRawUTF8(), &existing) == 0
+                            ? (existing.st_mode & 07777)
+                            : 0644;
+
+    bool ok = ::fchmod (descriptor, mode) == 0
+              && writeAll (descriptor, static_cast<const char*> (data), numBytes)
+              && ::fsync (descriptor) == 0;
+
+    ok = (::close (descriptor) == 0) && ok;
+    ok = ok && ::rename (pattern.c_str(), destination.getFullPathName().toRawUTF8()) == 0;
+
+    if (! ok)
+    {
+        ::unlink (pattern.c_str());
+        return false;
+    }
+
+    syncFolder (folder);
+    return true;
+}
+
+bool replaceFileAtomically (const juce::File& target, const juce::String& text)
+{
+    const auto* utf8 = text.toRawUTF8();
+    return replaceFileAtomically (target, utf8, std::strlen (utf8));
+}
+
+juce::String decodeText (const juce::MemoryBlock& bytes)
+{
+    juce::MemoryInputStream stream (bytes, false);
+    return stream.readEntireStreamAsString();
+}
+
+std::unique_ptr<juce::XmlElement> parseXmlFromMemory (const juce::String& text)
+{
+    if (! hasSafeStructure (text.toRawUTF8()))
+        return nullptr;
+
+    // Built from a string, the document has no input source, so it cannot open any file.
+    juce::XmlDocument document (text);
+    return document.getDocumentElement();
+}
+} // namespace tivorn

@@ -1,0 +1,39 @@
+#pragma once
+
+#include <cstddef>
+#include <memory>
+
+#include <juce_core/juce_core.h>
+
+namespace tivorn
+{
+/** Reads a whole regular file into content when it holds at most maxBytes.
+
+    Anything else (missing, a folder, a device or pipe, larger than the limit, a read error) answers
+    false and leaves content empty, so a damaged or hostile file can never make the caller block or
+    allocate without bound. */
+bool readFileWithLimit (const juce::File& file, size_t maxBytes, juce::MemoryBlock& content);
+
+/** Replaces the file's content in one step: the bytes go to a temporary sibling, reach the disk,
+    and the sibling is then renamed over the file. Readers see either the old or the new file,
+    never a half-written one; on failure the old file stays as it was and the answer is false.
+    A target that is a symbolic link is written through to the link's target. */
+bool replaceFileAtomically (const juce::File& target, const void* data, size_t numBytes);
+
+/** As above, for text written as UTF-8 without a byte-order mark. */
+bool replaceFileAtomically (const juce::File& target, const juce::String& text);
+
+/** Decodes file bytes as text the way JUCE's readers do (UTF-8, or UTF-16 with a byte-order mark). */
+juce::String decodeText (const juce::MemoryBlock& bytes);
+
+/** Parses an XML document held in memory.
+
+    The parser is never given a file, so nothing in the text can make it open another file; on top
+    of that, documents with a DTD are refused (the JUCE parser expands entity definitions without
+    limits) and so are documents nested deeper than maxXmlDepth (the parser recurses once per
+    level and would run out of stack). Answers null for every refusal or parse error. */
+std::unique_ptr<juce::XmlElement> parseXmlFromMemory (const juce::String& text);
+
+/** Deeper documents are refused by parseXmlFromMemory; our own documents use three levels at most. */
+constexpr int maxXmlDepth = 64;
+} // namespace tivorn
