@@ -3,6 +3,10 @@
 #include <algorithm>
 #include <cmath>
 
+#include "plugin/processor/ParameterTexts.h"
+
+static_assert (LfoDestination::count == numLfoDestinations, "one destination per name");
+
 namespace
 {
 constexpr int numTaps = 64;
@@ -27,20 +31,6 @@ float windowGain (float distance) noexcept
     return (1.0f + std::cos (juce::MathConstants<float>::pi * distance / windowHalfWidth)) * 0.5f;
 }
 } // namespace
-
-float getLfoTempoDivisionBeats (int index) noexcept
-{
-    static constexpr float beats[] = { 32.0f, 16.0f, 8.0f, 4.0f, 3.0f, 2.0f, 1.5f, 4.0f / 3.0f, 1.0f,
-                                       0.75f, 2.0f / 3.0f, 0.5f, 0.375f, 1.0f / 3.0f, 0.25f, 0.1875f,
-                                       1.0f / 6.0f, 0.125f, 0.09375f, 1.0f / 12.0f, 0.0625f };
-    return beats[std::min (std::max (index, 0), 20)];
-}
-
-int getLfoTempoDivisionIndex (float normalisedValue) noexcept
-{
-    const auto index = (int) std::nearbyint (normalisedValue * 20.0f); // halves to even
-    return std::min (std::max (index, 0), 20);
-}
 
 EchoSnapshot applyLfoModulation (const EchoSnapshot& snapshot,
                                  int tapCount,
@@ -79,7 +69,7 @@ EchoSnapshot applyLfoModulation (const EchoSnapshot& snapshot,
     {
         const auto x = clampTo (context.echoTimeValue + sum (echoTime), 0.0f, 1.0f);
         if (context.echoSync)
-            result.time = getLfoTempoDivisionBeats (getLfoTempoDivisionIndex (x)) * 60.0f / context.hostBpm;
+            result.time = tempoDivisions[(size_t) getTempoDivisionIndex (x)].beats * 60.0f / context.hostBpm;
         else
             result.time = plainValueOf (*context.echoTime, x);
     }
@@ -150,5 +140,5 @@ double getLfoRateHz (float plainRate, float normalisedRate, bool synced, double 
         return plainRate;
 
     const auto beatsPerSecond = (float) (hostBpm / 60.0);
-    return beatsPerSecond / getLfoTempoDivisionBeats (getLfoTempoDivisionIndex (normalisedRate));
+    return beatsPerSecond / tempoDivisions[(size_t) getTempoDivisionIndex (normalisedRate)].beats;
 }

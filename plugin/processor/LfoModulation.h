@@ -55,13 +55,6 @@ EchoSnapshot applyLfoModulation (const EchoSnapshot& snapshot,
                                  const LfoModulationContext& context,
                                  const LfoModulationInputs& inputs) noexcept;
 
-/** The length in beats of tempo division index (0..20, clamped). */
-float getLfoTempoDivisionBeats (int index) noexcept;
-
-/** The division index of a normalised tempo value: value x 20 to the nearest integer (halves to
-    even), clamped to 0..20. */
-int getLfoTempoDivisionIndex (float normalisedValue) noexcept;
-
 /** An LFO's rate in Hz: its plain rate, or with sync on the tempo division of its normalised rate at
     the host tempo. */
 double getLfoRateHz (float plainRate, float normalisedRate, bool synced, double hostBpm) noexcept;

@@ -306,6 +306,7 @@ TEST (LfoProcessor, AnEditorThreadWritingShapesWhileAudioRendersIsSafe)
     }
 
     std::atomic<bool> running { true };
+    std::atomic<int> editorRounds { 0 };
     std::thread editor ([&]
     {
         int round = 0;
@@ -319,11 +320,12 @@ TEST (LfoProcessor, AnEditorThreadWritingShapesWhileAudioRendersIsSafe)
             (void) processor.getModulatedEchoSnapshot();
             for (const auto& shown : processor.lfos)
                 (void) shown.displayPoints[(size_t) (round % 128)].load();
-            ++round;
+            editorRounds.store (++round);
         }
     });
 
-    for (int block = 0; block < 400; ++block)
+    // Render until both sides have done plenty, so the two really overlap.
+    for (int block = 0; block < 400 || editorRounds.load() < 400; ++block)
         prepared.render (37 + block % 50);
 
     running.store (false);
