@@ -1,13 +1,22 @@
 #pragma once
 
+#include <array>
+#include <cstdint>
+
 #include <juce_audio_basics/juce_audio_basics.h>
 
-/** The echo parameters as the engine reads them, copied once per block. */
+#include "plugin/processor/DelayHistory.h"
+#include "plugin/processor/LinearSmoother.h"
+
+/** The echo parameters as the engine reads them, copied once per block (and modulated by the
+    LFOs per control step). Also what the editor's tap pattern draws. */
 struct EchoSnapshot
 {
     float levels[64] {};
     bool panFlips[64] {};
+    /** Echo time in seconds. */
     float time = 1.0f;
+    /** The echo time before modulation while an LFO moves it; 0 otherwise. */
     float glideBaseTime = 0.0f;
     float tone = 0.68f;
     float mix = 0.36f;
@@ -20,15 +29,190 @@ struct EchoSnapshot
     bool active = true;
 };
 
-/** The per-sample multi-tap echo. */
+/** The per-sample multi-tap echo with its delay memory.
+
+    Tap k sounds (k / 4 + 1) x T after the input (odd taps pushed later by the swing); the tail
+    feeds the history back one pattern length later, mirrored in the pendulum's second pass.
+    Every parameter change ramps; an echo time change crossfades, an LFO-moved time glides.
+
+    Threads: prepare and clear run where the host activates; everything else on the audio
+    thread. In real time process never allocates, locks or maps memory. */
 class EchoEngine
 {
 public:
+    static constexpr int maxTaps = 64;
+    using History = obrenta::EchoHistory;
+
+    /** Where a tap reads: a whole number of samples behind the write position plus a fraction,
+        with the interpolation weights of that fraction. */
+    struct TapPosition
+    {
+        int32_t whole = 1;
+        float fraction = 0.0f;
+        float weights[4] { 0.0f, 1.0f, 0.0f, 0.0f };
+    };
+
+    EchoEngine();
+
+    /** Sizes the history and every ramp for the sample rate, then clears. */
     void prepare (const EchoSnapshot& snapshot, double newSampleRate);
+    /** Forgets every echo; the next process call starts from the snapshot without ramps. */
     void clear();
+    /** Stops the echoes at once and fades the last wet output out over 5 ms. */
     void resetOnTransportStop();
+    /** Once per audio block before rendering: takes the render mode, zeroes the tap meters and
+        publishes the delay blocks mapped so far. */
     void beginBlock (bool nonRealtime);
-    /** Unmaps every delay block (deactivation). */
+    /** Unmaps every delay block (deactivation); the dry signal passes until the next prepare. */
     void releaseMemory();
+
+    /** Renders count samples from start, in place. Cheap to call for short pieces. */
     void process (juce::AudioBuffer<float>& buffer, int start, int count, const EchoSnapshot& snapshot);
+
+    /** One history frame at whole + fraction samples behind the write position. */
+    void readFrame (int whole, float fraction, bool stereo, float& left, float& right) const noexcept;
+    /** Refreshes the cached tap read distances (does nothing when all three are unchanged). */
+    void updateTapPositions (float delay, float swing, float steps) noexcept;
+
+    /** The per-block tap meters: the normalised level of each tap that sounded in this block. */
+    const std::array<float, maxTaps>& getTapMeters() const noexcept { return tapMeters; }
+
+    History& getHistory() noexcept { return history; }
+    const History& getHistory() const noexcept { return history; }
+
+    double getSampleRate() const noexcept { return sampleRate; }
+    int getWritePosition() const noexcept { return writePos; }
+    int getValidFrames() const noexcept { return validFrames; }
+    float getGateValue() const noexcept { return gate.getCurrentValue(); }
+    double getCurrentTime() const noexcept { return currentTime; }
+    const TapPosition& getForwardPosition (int tap) const noexcept { return forwardPositions[(size_t) tap]; }
+    const TapPosition& getMirrorPosition (int tap) const noexcept { return mirrorPositions[(size_t) tap]; }
+
+    /** Runs of samples in which the taps' read distances are settled are rendered tap by tap
+        with vectorised reads; switching that off renders every sample on its own. Both give
+        the same output; the switch exists so that this can be checked. */
+    void setRunRendering (bool shouldUseRuns) noexcept { runRendering = shouldUseRuns; }
+
+    /** Samples rendered tap by tap in one go; bounds the engine's scratch memory. */
+    static constexpr int maxRunLength = 256;
+
+private:
+    /** What the output stage of one sample needs besides the tap sum. */
+    struct OutputTerms
+    {
+        float coefficient = 1.0f;
+        float gate = 0.0f;
+        float dry = 1.0f, wet = 0.0f, held = 0.0f;
+        float inLeft = 0.0f, inRight = 0.0f;
+    };
+
+    /** Everything one sample needs before its taps are read. */
+    struct SampleFrame
+    {
+        float crossfadeAmount = 0.0f;
+        float delay = 1.0f, newDelay = 0.0f;
+        float pattern = 0.0f, newPattern = 0.0f;
+        float tail = 0.0f, pendulum = 0.0f, pingPong = 0.0f, swing = 0.0f, steps = 1.0f;
+        float peak = 0.0f;
+        OutputTerms terms;
+    };
+
+    /** What stays fixed for one process call. */
+    struct CallState
+    {
+        float* left = nullptr;
+        float* right = nullptr;
+        int channels = 1;
+        bool stereo = false;
+        int capacity = 0;
+        int stepsTarget = 1;
+        int sounding = 0;
+        bool levelsMoving = false;
+        bool patternChanged = false;
+        bool glides = false;
+        const EchoSnapshot* snapshot = nullptr;
+    };
+
+    void clearExceptGate() noexcept;
+    void prepareCall (CallState& call, const EchoSnapshot& snapshot);
+    void refreshLevels (CallState& call) noexcept;
+    void refreshSides (CallState& call, uint64_t mask) noexcept;
+    bool canRenderRun (const CallState& call) const noexcept;
+
+    SampleFrame beginSample (const CallState& call, int index) noexcept;
+    bool endSample (const CallState& call, const SampleFrame& frame) noexcept;
+    void readTapsOfSample (CallState& call, const SampleFrame& frame, float& sumLeft, float& sumRight) noexcept;
+    void finishSample (const CallState& call, int index, const OutputTerms& terms, float sumLeft, float sumRight) noexcept;
+
+    /** Renders up to `available` samples tap by tap; returns how many were rendered and sets
+        gateEnded when the gate settled at 0 on the last of them. */
+    int renderRun (CallState& call, int first, int available, bool& gateEnded) noexcept;
+    /** Reads one tap position for every sample of a run into interleaved left/right pairs. */
+    void fetchRun (const TapPosition& position, int firstWritePos, int length, int minValid, float* destination) const noexcept;
+    /** Adds one tap's share to the run's sums; `sides` per sample while its side ramps. */
+    void accumulateTap (float level, const float* sides, float side, int length) noexcept;
+
+    TapPosition positionFor (float distance) const noexcept;
+    void readAt (int writePosition, int valid, const TapPosition& position, bool stereo, float& left, float& right) const noexcept;
+    const float* frameAt (int position) const noexcept;
+
+    LinearSmoother gate;
+    bool gateInitialised = false;
+    History history;
+    bool offlineRendering = false;
+    std::array<LinearSmoother, maxTaps> tapLevelSmoothers;
+    std::array<LinearSmoother, maxTaps> tapSideSmoothers;
+    LinearSmoother toneSmoother, mixSmoother, tailSmoother, pingPongSmoother, pendulumSmoother, stepsSmoother;
+    LinearSmoother swingSmoother;
+    LinearSmoother duckingSmoother;
+    LinearSmoother crossfade;
+    LinearSmoother heldWetFade;
+    float envelope = 0.0f;
+    float attackCoef = 1.0f, releaseCoef = 1.0f;
+    float toneState[2] {};
+    float lastWet[2] {};
+    float heldWet[2] {};
+    std::array<float, maxTaps> tapMeters {};
+    std::array<float, maxTaps> currentLevels {};
+    int32_t normSteps = -1;
+    uint64_t audibleMask = 0;
+    std::array<bool, maxTaps> lastPanFlips {};
+    std::array<TapPosition, maxTaps> forwardPositions {};
+    std::array<TapPosition, maxTaps> mirrorPositions {};
+    float cachedDelay = -1.0f, cachedSwing = 0.0f, cachedSteps = 0.0f;
+    double sampleRate = 44100.0;
+    double currentTime = 1.0, targetTime = 1.0, newTime = 1.0;
+    double glideCoef = 0.0;
+    float lastGlideBase = 0.0f;
+    bool crossfadePending = false;
+    float toneCache = -1.0f;
+    float toneCoef = 1.0f;
+    float normGain = 1.0f;
+    int32_t writePos = 0;
+    int32_t validFrames = 0;
+    int32_t silentFrames = 0;
+    bool paramsInitialised = false;
+
+    bool runRendering = true;
+    /** The longest distance a read may start at: ring frames - 3, as a float not above it. */
+    float maxReadDistance = 1.0f;
+    int ringFrames = 0;
+
+    // Scratch for one run, interleaved left/right where two values per sample.
+    struct RunScratch
+    {
+        alignas (32) float sums[2 * maxRunLength] {};
+        alignas (32) float forward[2 * maxRunLength] {};
+        alignas (32) float mirrored[2 * maxRunLength] {};
+        alignas (32) float sides[maxRunLength] {};
+        alignas (32) float pingPong[maxRunLength] {};
+        alignas (32) float mirrorGain[maxRunLength] {};
+        OutputTerms terms[maxRunLength] {};
+        int32_t valid[maxRunLength] {};
+        bool mirrorOn[maxRunLength] {};
+    };
+    // Value-initialised with the engine, so its pages exist before the audio thread uses them.
+    RunScratch scratch {};
+
+    JUCE_DECLARE_NON_COPYABLE (EchoEngine)
 };

@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "BinaryData.h"
+
 namespace
 {
 constexpr double fallbackSampleRate = 44100.0;
@@ -18,14 +20,17 @@ QuorleVorlProcessor::QuorleVorlProcessor()
     sharedData = getSharedData();
     setBypassed (false);
     loadGlobalSettings();
+    lookAndFeel = std::make_unique<tivorn::TivornLookAndFeel>();
     createParameters();
     loadInitPreset();
     makeCurrentValuesDefaults();
+    notifications.checkForNotifications();
 }
 
 QuorleVorlProcessor::~QuorleVorlProcessor()
 {
     sharedData.reset();
+    lookAndFeel.reset();
 }
 
 const juce::String QuorleVorlProcessor::getProgramName (int) { return "Default"; }
@@ -169,7 +174,7 @@ int QuorleVorlProcessor::getTapCount() const
 
 juce::Image QuorleVorlProcessor::decodeBackgroundImage()
 {
-    return {};
+    return juce::ImageFileFormat::loadFrom (BinaryData::background_png, (size_t) BinaryData::background_pngSize);
 }
 
 std::shared_ptr<SharedData> QuorleVorlProcessor::getSharedData()

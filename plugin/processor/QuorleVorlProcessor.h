@@ -4,10 +4,12 @@
 #include <atomic>
 #include <memory>
 
+#include "framework/core/PluginNotifications.h"
 #include "framework/core/TivornParameterBool.h"
 #include "framework/core/TivornParameterChoice.h"
 #include "framework/core/TivornParameterFloat.h"
 #include "framework/core/TivornProcessor.h"
+#include "framework/ui/TivornLookAndFeel.h"
 #include "plugin/processor/EchoEngine.h"
 #include "plugin/processor/LfoModulation.h"
 #include "plugin/processor/LfoPlayback.h"
@@ -45,6 +47,25 @@ public:
 
     /** The image data of all instances; created on first use, released with the last user. */
     static std::shared_ptr<SharedData> getSharedData();
+
+    // ---- state ----
+    /** The state document: every parameter, the LFO tables, the editor page and the format markers.
+        Reads atomics and message-thread data only, so saving never holds up the audio thread. */
+    std::unique_ptr<juce::XmlElement> createStateXml() const;
+    /** Applies a state document with processing suspended and under the callback lock; false, with
+        nothing changed, for no element or a foreign tag. With honourLock (presets) "DSPBypass", the
+        locked parameters, the tables of LFOs whose Amount is locked and the editor page stay as they are. */
+    bool applyStateXml (const juce::XmlElement* element, bool honourLock);
+    void writeLfoPoints (int lfoIndex, juce::XmlElement& element) const;
+    void readLfoPoints (int lfoIndex, const juce::XmlElement& element);
+    /** Writes the document as a preset file; the error message is the one to show the user. */
+    juce::Result savePreset (const juce::File& file);
+    /** Takes the path as the preset name and applies the file when it is one of our presets. */
+    void loadPreset (const juce::String& path);
+    void copyStateToClipboard();
+    void pasteStateFromClipboard();
+
+    static constexpr const char* presetSaveErrorText = "The preset could not be saved.";
 
     // ---- parameters (non-owning; the AudioProcessor base owns them) ----
     tivorn::TivornParameterFloat* echoTime = nullptr;
@@ -85,8 +106,13 @@ public:
     std::atomic<bool> clearOnBypass { false };
 
     // ---- notifications ----
+    /** Declared before the look-and-feel and the shared data and after the engine: destroyed after
+        the first two and before the delay memory. */
+    tivorn::PluginNotifications notifications { "QuorleVorl" };
 
     // ---- look-and-feel ----
+    /** Made by the constructor, handed to the editor; the editor lets go of it before it closes. */
+    std::unique_ptr<tivorn::TivornLookAndFeel> lookAndFeel;
 
     std::shared_ptr<SharedData> sharedData;
 
@@ -128,6 +154,10 @@ private:
     void setLfoSampleRate (double rate);
     void loadGlobalSettings();
     void loadInitPreset();
+    // ---- state (private) ----
+    bool loadInitialPresetFrom (const juce::File& folder);
+    float getStateFallback (const juce::AudioProcessorParameter& parameter) const;
+    bool isLfoDestinationParameter (const juce::AudioProcessorParameter& parameter) const;
     void makeCurrentValuesDefaults();
     void applyHostPosition();
     void renderBlock (juce::AudioBuffer<float>& buffer, int numSamples);

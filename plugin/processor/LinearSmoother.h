@@ -1,0 +1,85 @@
+#pragma once
+
+#include <algorithm>
+#include <cmath>
+#include <limits>
+
+/** True when two floats are equal within the smallest normal float (absolute) or the float
+    epsilon relative to the larger magnitude; non-finite values must match exactly. This is the
+    rule newer JUCE versions use for SmoothedValue targets; JUCE 7.0.5 compares with ==, which
+    restarts a ramp for a value that only differs in its last bit. */
+inline bool targetsApproximatelyEqual (float a, float b) noexcept
+{
+    if (! (std::isfinite (a) && std::isfinite (b)))
+        return a == b;
+
+    const auto difference = std::abs (a - b);
+    return difference <= std::numeric_limits<float>::min()
+        || difference <= std::numeric_limits<float>::epsilon() * std::max (std::abs (a), std::abs (b));
+}
+
+/** A linear ramp towards a target, one step per sample, with juce::SmoothedValue's behaviour:
+    reset (steps) keeps the target and jumps to it, setTargetValue ignores targets that are
+    approximately equal to the current one and jumps at once when the ramp length is 0, and the
+    last step lands exactly on the target. Audio thread only; never allocates. */
+class LinearSmoother
+{
+public:
+    /** Sets the ramp length in samples; the current value jumps to the target. */
+    void reset (int numSteps) noexcept
+    {
+        stepsToTarget = numSteps;
+        setCurrentAndTargetValue (target);
+    }
+
+    void setCurrentAndTargetValue (float newValue) noexcept
+    {
+        target = currentValue = newValue;
+        countdown = 0;
+    }
+
+    void setTargetValue (float newValue) noexcept
+    {
+        if (targetsApproximatelyEqual (newValue, target))
+            return;
+
+        if (stepsToTarget <= 0)
+        {
+            setCurrentAndTargetValue (newValue);
+            return;
+        }
+
+        target = newValue;
+        countdown = stepsToTarget;
+        step = (target - currentValue) / (float) countdown;
+    }
+
+    float getNextValue() noexcept
+    {
+        if (countdown <= 0)
+            return target;
+
+        --countdown;
+
+        if (countdown > 0)
+            currentValue += step;
+        else
+            currentValue = target;
+
+        return currentValue;
+    }
+
+    bool isSmoothing() const noexcept { return countdown > 0; }
+    float getCurrentValue() const noexcept { return currentValue; }
+    float getTargetValue() const noexcept { return target; }
+    int getRampLength() const noexcept { return stepsToTarget; }
+    /** Samples left until the target is reached; 0 when settled. */
+    int getRemainingSteps() const noexcept { return countdown; }
+
+private:
+    float currentValue = 0.0f;
+    float target = 0.0f;
+    float step = 0.0f;
+    int countdown = 0;
+    int stepsToTarget = 0;
+};

@@ -1,0 +1,116 @@
+// The real-time guard itself: it must see what it is meant to catch, in this process and inside
+// a dlopen'ed plug-in, or a clean result from it means nothing.
+
+#include <cstdlib>
+#include <mutex>
+#include <sys/mman.h>
+#include <thread>
+
+#include "RealtimeGuard.h"
+#include "WrapperFixture.h"
+
+using namespace hosttest;
+
+TEST (RealtimeGuard, SeesMallocFreeAndNewInThisThread)
+{
+    rtguard::Counts counts;
+    {
+        const rtguard::Scope guard;
+        void* volatile memory = std::malloc (24);
+        std::free (memory);
+        auto* volatile object = new int (3);
+        delete object;
+        counts = guard.counts();
+    }
+    EXPECT_GE (counts.allocations, 2u);
+    EXPECT_GE (counts.deallocations, 2u);
+}
+
+TEST (RealtimeGuard, CountsOnlyTheArmedThreadAndOnlyInsideItsScope)
+{
+    rtguard::Counts counts;
+    {
+        const rtguard::Scope guard;
+        std::thread other ([]
+                           {
+                               for (int i = 0; i < 100; ++i)
+                                   std::free (std::malloc (24));
+                           });
+        other.join();
+        counts = guard.counts();
+    }
+    EXPECT_LT (counts.allocations, 100u) << "the other thread's allocations are its own";
+
+    std::free (std::malloc (24));
+    const rtguard::Scope fresh;
+    EXPECT_TRUE (fresh.counts().isClean());
+}
+
+TEST (RealtimeGuard, SeesMemoryMapsAndLockWaitsWhereItCan)
+{
+    if (! rtguard::countsMemoryMaps() || ! rtguard::countsLocks())
+        GTEST_SKIP() << "only allocations are visible under the sanitizers";
+
+    std::mutex mutex;
+    rtguard::Counts counts;
+    {
+        const rtguard::Scope guard;
+        void* map = ::mmap (nullptr, 4096, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+        ::munmap (map, 4096);
+        mutex.lock();
+        mutex.unlock();
+        counts = guard.counts();
+    }
+    EXPECT_EQ (counts.memoryMaps, 2u);
+    EXPECT_EQ (counts.lockCalls, 1u);
+}
+
+TEST (RealtimeGuard, SeesAllocationsMadeInsideAPlugin)
+{
+    auto module = loadModule (wrapperTestModulePath);
+    ASSERT_NE (module, nullptr);
+    auto instance = createInstance (*module);
+    ASSERT_NE (instance, nullptr);
+    const auto* factory = module->getFactory();
+
+    // Creating an instance allocates inside the module.
+    rtguard::Counts counts;
+    const clap_plugin_t* plugin = nullptr;
+    {
+        const rtguard::Scope guard;
+        plugin = factory->create_plugin (factory, instance->host(), factory->get_plugin_descriptor (factory, 0)->id);
+        counts = guard.counts();
+    }
+    ASSERT_NE (plugin, nullptr);
+    plugin->destroy (plugin);
+    EXPECT_GE (counts.allocations, 1u);
+}
+
+TEST (RealtimeGuard, CatchesAProcessorThatAllocatesWhileProcessing)
+{
+    auto module = loadModule (wrapperTestModulePath);
+    ASSERT_NE (module, nullptr);
+
+    for (const char* variant : { "allocating", "" })
+    {
+        const ScopedVariant scoped (variant);
+        auto instance = createInstance (*module);
+        ASSERT_NE (instance, nullptr);
+        Rig rig (*instance, 48000.0, 64);
+        ASSERT_TRUE (rig.isRunning());
+        rig.run (64); // first block outside the guard
+
+        rtguard::Counts counts;
+        {
+            const rtguard::Scope guard;
+            for (int block = 0; block < 4; ++block)
+                rig.run (64);
+            counts = guard.counts();
+        }
+        if (*variant != 0)
+            EXPECT_GE (counts.allocations, 4u) << "the guard must fire for an allocating processor";
+        else
+            EXPECT_TRUE (counts.isClean()) << "the wrapper itself allocates, maps or locks nothing: " << counts.allocations << " "
+                                           << counts.memoryMaps << " " << counts.lockCalls;
+    }
+}

@@ -1,0 +1,44 @@
+#pragma once
+
+// What the wrapper test processor and the host tests agree on; no JUCE here.
+
+namespace wrappertest
+{
+inline constexpr const char* variantVariable = "QV_WRAPPER_TEST_PROCESSOR";
+
+/** A parameter ID whose 32-bit string hash is 0xFFFFFFFF, the reserved invalid CLAP id. */
+inline constexpr const char* invalidIdText = "bmfvr\xe3\xb9\xb6\xed\x9f\xbe";
+
+inline constexpr char stateMagic[4] = { 'Q', 'V', 'T', 'S' };
+/** Byte 4 of the state: how setStateInformation holds processing off until "release" is on. */
+inline constexpr unsigned char holdSuspends = 1;
+inline constexpr unsigned char holdLocks = 2;
+
+// With "probe" on, channel 0 of the output carries these values at these sample indices.
+enum ProbeSlot
+{
+    probeBpm = 0,
+    probeFlags,
+    probePpq,
+    probeSeconds,
+    probeSignatureNumerator,
+    probeSignatureDenominator,
+    probeBarCount,
+    probeInputChannels,
+    probeBlockCount,
+    probeResetCount,
+    probePreparedBlockSize,
+    probeBlockLength,
+    probePrepareCount,
+    probeLength
+};
+
+enum ProbeFlag
+{
+    probeHasPosition = 1,
+    probePlaying = 2,
+    probeNonRealtime = 4,
+    probeRecording = 8,
+    probeLooping = 16
+};
+} // namespace wrappertest

@@ -1,0 +1,809 @@
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <cmath>
+#include <memory>
+#include <thread>
+#include <vector>
+
+#include "plugin/processor/EchoEngine.h"
+#include "support/AllocationGuard.h"
+
+namespace
+{
+constexpr double rate = 48000.0;
+constexpr double pi = 3.14159265358979323846;
+
+/** A snapshot with every tap silent, the time given and the tone fully open. */
+EchoSnapshot quietSnapshot (float seconds)
+{
+    EchoSnapshot snapshot;
+    snapshot.time = seconds;
+    snapshot.tone = 1.0f;
+    snapshot.mix = 0.5f; // dry 1, wet 1
+    return snapshot;
+}
+
+/** The factory tap pattern: taps 1, 5, 9 and 13 at 51, 37, 23 and 15 / 66. */
+void setFactoryPattern (EchoSnapshot& snapshot)
+{
+    snapshot.levels[0] = 51.0f / 66.0f;
+    snapshot.levels[4] = 37.0f / 66.0f;
+    snapshot.levels[8] = 23.0f / 66.0f;
+    snapshot.levels[12] = 15.0f / 66.0f;
+}
+
+/** The one-pole tone coefficient, worked out here in double precision. */
+double toneCoefficient (double tone, double sampleRate)
+{
+    const double cutoff = std::min (700.0 * std::pow (24000.0 / 700.0, tone), 0.45 * sampleRate);
+    return 1.0 - std::exp (-2.0 * pi * cutoff / sampleRate);
+}
+
+double normalisation (std::initializer_list<double> levels)
+{
+    double sum = 0.0;
+    for (auto level : levels)
+        sum += level * level;
+    return 1.0 / std::max (1.0, std::sqrt (sum));
+}
+
+struct Signal
+{
+    explicit Signal (int length, int numChannels = 2)
+        : channels ((size_t) numChannels, std::vector<float> ((size_t) length, 0.0f))
+    {
+    }
+
+    int size() const { return (int) channels[0].size(); }
+    std::vector<float>& left() { return channels[0]; }
+    std::vector<float>& right() { return channels.back(); }
+    const std::vector<float>& left() const { return channels[0]; }
+    const std::vector<float>& right() const { return channels.back(); }
+
+    std::vector<std::vector<float>> channels;
+};
+
+struct Change
+{
+    int at;
+    EchoSnapshot snapshot;
+};
+
+/** Renders the whole signal in blocks of blockSize, cutting blocks where the snapshot changes. */
+void render (EchoEngine& engine, Signal& signal, const std::vector<Change>& changes, int blockSize, bool offline = false)
+{
+    int position = 0;
+    size_t next = 0;
+    EchoSnapshot current = changes.front().snapshot;
+
+    while (position < signal.size())
+    {
+        while (next < changes.size() && changes[next].at <= position)
+            current = changes[next++].snapshot;
+
+        int end = std::min (position + blockSize, signal.size());
+        if (next < changes.size())
+            end = std::min (end, changes[next].at);
+
+        float* pointers[2] {};
+        for (size_t channel = 0; channel < signal.channels.size(); ++channel)
+            pointers[channel] = signal.channels[channel].data() + position;
+
+        juce::AudioBuffer<float> view (pointers, (int) signal.channels.size(), end - position);
+        engine.beginBlock (offline);
+        engine.process (view, 0, end - position, current);
+        position = end;
+    }
+}
+
+std::unique_ptr<EchoEngine> preparedEngine (const EchoSnapshot& snapshot, double sampleRate = rate)
+{
+    auto engine = std::make_unique<EchoEngine>();
+    engine->prepare (snapshot, sampleRate);
+    return engine;
+}
+
+Signal impulse (int length, int at, float amplitude = 1.0f, int numChannels = 2)
+{
+    Signal signal (length, numChannels);
+    for (auto& channel : signal.channels)
+        channel[(size_t) at] = amplitude;
+    return signal;
+}
+
+/** Sample of a deterministic test tone: two sines and a little detail. */
+float toneSample (int n)
+{
+    return 0.4f * (float) std::sin (2.0 * pi * 440.0 * n / rate) + 0.2f * (float) std::sin (2.0 * pi * 1230.0 * n / rate + 0.3);
+}
+
+Signal toneSignal (int length, int numChannels = 2)
+{
+    Signal signal (length, numChannels);
+    for (int n = 0; n < length; ++n)
+    {
+        signal.left()[(size_t) n] = toneSample (n);
+        if (numChannels == 2)
+            signal.right()[(size_t) n] = 0.7f * toneSample (n + 37);
+    }
+    return signal;
+}
+
+/** Runs a one-pole low-pass over x, as the tone filter does. */
+std::vector<double> onePole (const std::vector<double>& input, double coefficient)
+{
+    std::vector<double> output (input.size());
+    double state = 0.0;
+    for (size_t n = 0; n < input.size(); ++n)
+    {
+        state += coefficient * (input[n] - state);
+        output[n] = state;
+    }
+    return output;
+}
+} // namespace
+
+//==============================================================================
+TEST (LinearSmoother, RampsLinearlyAndLandsExactlyOnTheTarget)
+{
+    LinearSmoother smoother;
+    smoother.reset (4);
+    smoother.setCurrentAndTargetValue (1.0f);
+    smoother.setTargetValue (3.0f);
+
+    const float expected[] = { 1.5f, 2.0f, 2.5f, 3.0f, 3.0f };
+    for (auto value : expected)
+        EXPECT_FLOAT_EQ (smoother.getNextValue(), value);
+
+    EXPECT_FALSE (smoother.isSmoothing());
+}
+
+TEST (LinearSmoother, IgnoresTargetsWithinTheApproximateEqualityRule)
+{
+    LinearSmoother smoother;
+    smoother.reset (10);
+    smoother.setCurrentAndTargetValue (0.5f);
+
+    smoother.setTargetValue (std::nextafter (0.5f, 1.0f)); // one step of the last bit
+    EXPECT_FALSE (smoother.isSmoothing());
+
+    smoother.setCurrentAndTargetValue (0.0f);
+    smoother.setTargetValue (std::numeric_limits<float>::min() * 0.5f); // below the smallest normal
+    EXPECT_FALSE (smoother.isSmoothing());
+
+    smoother.setTargetValue (0.5001f);
+    EXPECT_TRUE (smoother.isSmoothing());
+}
+
+TEST (LinearSmoother, JumpsWhenTheRampIsEmptyAndResetKeepsTheTarget)
+{
+    LinearSmoother smoother;
+    smoother.setTargetValue (0.25f);
+    EXPECT_EQ (smoother.getCurrentValue(), 0.25f);
+
+    smoother.reset (8);
+    smoother.setTargetValue (1.0f);
+    smoother.getNextValue();
+    smoother.reset (8); // jumps to the target
+    EXPECT_EQ (smoother.getCurrentValue(), 1.0f);
+    EXPECT_FALSE (smoother.isSmoothing());
+}
+
+//==============================================================================
+TEST (EchoEngine, TapsSoundAtTheirGridTimesWithAndWithoutSwing)
+{
+    // T = 0.1 s is 4800 samples; tap k sounds ((k + push) / 4 + 1) x T after the input.
+    const int delay = 4800;
+    const int at = 100;
+    const double coefficient = toneCoefficient (1.0, rate);
+
+    const struct
+    {
+        int tap;
+        float swing;
+    } cases[] = { { 0, 0.0f }, { 1, 0.0f }, { 2, 0.0f }, { 1, 0.5f }, { 1, 1.0f }, { 3, 1.0f }, { 4, 1.0f }, { 63, 0.0f } };
+
+    for (const auto& c : cases)
+    {
+        auto snapshot = quietSnapshot (0.1f);
+        snapshot.levels[c.tap] = 1.0f;
+        snapshot.swing = c.swing;
+
+        const double push = (c.tap % 2 == 1) ? 0.5 * c.swing : 0.0;
+        const int arrival = at + (int) std::lround (((c.tap + push) * 0.25 + 1.0) * delay);
+
+        auto engine = preparedEngine (snapshot);
+        auto signal = impulse (arrival + 10, at);
+        render (*engine, signal, { { 0, snapshot } }, 512);
+
+        for (auto* channel : { &signal.left(), &signal.right() })
+        {
+            EXPECT_NEAR ((*channel)[(size_t) arrival - 1], 0.0, 1.0e-9) << "tap " << c.tap << " swing " << c.swing;
+            EXPECT_NEAR ((*channel)[(size_t) arrival], coefficient, 1.0e-5) << "tap " << c.tap << " swing " << c.swing;
+        }
+    }
+}
+
+TEST (EchoEngine, FactoryPatternAlternatesSidesWithPingPongAndAFlipSwapsATap)
+{
+    const int delay = 4800;
+    const int at = 100;
+    const double coefficient = toneCoefficient (1.0, rate);
+    const double gain = normalisation ({ 51.0 / 66, 37.0 / 66, 23.0 / 66, 15.0 / 66 });
+    const double levels[] = { 51.0 / 66, 37.0 / 66, 23.0 / 66, 15.0 / 66 };
+
+    for (const bool flipTap5 : { false, true })
+    {
+        auto snapshot = quietSnapshot (0.1f);
+        setFactoryPattern (snapshot);
+        snapshot.pingPong = true;
+        snapshot.panFlips[4] = flipTap5;
+
+        auto engine = preparedEngine (snapshot);
+        auto signal = impulse (at + 4 * delay + 10, at);
+        render (*engine, signal, { { 0, snapshot } }, 4 * delay + at + 10);
+
+        // Echoes at T, 2 T, 3 T, 4 T; sides left, right, left, right (tap 5 flipped: left).
+        const bool onRight[] = { false, ! flipTap5, false, true };
+
+        for (int echo = 0; echo < 4; ++echo)
+        {
+            const auto n = (size_t) (at + (echo + 1) * delay);
+            const double expected = coefficient * gain * levels[echo];
+            const double left = signal.left()[n], right = signal.right()[n];
+
+            EXPECT_NEAR (onRight[echo] ? right : left, expected, 1.0e-5) << "echo " << echo << " flip " << flipTap5;
+            EXPECT_NEAR (onRight[echo] ? left : right, 0.0, 1.0e-9) << "echo " << echo << " flip " << flipTap5;
+        }
+
+        // The block's meters show each sounding tap's normalised level, and nothing else.
+        const auto& meters = engine->getTapMeters();
+        for (int tap = 0; tap < 64; ++tap)
+        {
+            const double expected = (tap % 4 == 0 && tap < 16) ? gain * levels[tap / 4] : 0.0;
+            EXPECT_NEAR (meters[(size_t) tap], expected, 1.0e-6) << tap;
+        }
+    }
+}
+
+TEST (EchoEngine, FourStepsWithHalfTailRepeatEveryEchoTimeAndThePendulumMirrorsThePattern)
+{
+    const int delay = 4800; // T; with 4 steps the pattern is also T long
+    const int at = 100;
+    const double coefficient = toneCoefficient (1.0, rate);
+    const double levels[] = { 1.0, 0.8, 0.6, 0.4 };
+    const double gain = normalisation ({ 1.0, 0.8, 0.6, 0.4 });
+
+    struct Echo
+    {
+        double inT; // arrival in echo times after the input
+        int tap;
+        double passGain;
+    };
+
+    // Without the pendulum: the pattern repeats every T at half the level.
+    const std::vector<Echo> straight {
+        { 1.0, 0, 1.0 }, { 1.25, 1, 1.0 }, { 1.5, 2, 1.0 }, { 1.75, 3, 1.0 },
+        { 2.0, 0, 0.5 }, { 2.25, 1, 0.5 }, { 2.5, 2, 0.5 }, { 2.75, 3, 0.5 },
+        { 3.0, 0, 0.25 }, { 3.75, 3, 0.25 }, { 4.0, 0, 0.125 },
+    };
+    // With it: the second pass plays taps 4, 3, 2, 1 at half level, then every 2 T at 0.25.
+    const std::vector<Echo> pendulum {
+        { 1.0, 0, 1.0 }, { 1.25, 1, 1.0 }, { 1.5, 2, 1.0 }, { 1.75, 3, 1.0 },
+        { 2.0, 3, 0.5 }, { 2.25, 2, 0.5 }, { 2.5, 1, 0.5 }, { 2.75, 0, 0.5 },
+        { 3.0, 0, 0.25 }, { 3.75, 3, 0.25 }, { 4.0, 3, 0.125 }, { 4.75, 0, 0.125 },
+        { 5.0, 0, 0.0625 },
+    };
+
+    for (const bool withPendulum : { false, true })
+    {
+        auto snapshot = quietSnapshot (0.1f);
+        for (int tap = 0; tap < 4; ++tap)
+            snapshot.levels[tap] = (float) levels[tap];
+        snapshot.steps = 4;
+        snapshot.tail = 0.5f;
+        snapshot.pendulum = withPendulum;
+
+        auto engine = preparedEngine (snapshot);
+        auto signal = impulse (at + 6 * delay, at);
+        render (*engine, signal, { { 0, snapshot } }, 512);
+
+        for (const auto& echo : withPendulum ? pendulum : straight)
+        {
+            const auto n = (size_t) (at + std::lround (echo.inT * delay));
+            const double expected = coefficient * gain * levels[echo.tap] * echo.passGain;
+            EXPECT_NEAR (signal.left()[n], expected, 2.0e-6) << echo.inT << " T, pendulum " << withPendulum;
+            EXPECT_NEAR (signal.left()[n - 1], 0.0, 1.0e-9) << echo.inT << " T, pendulum " << withPendulum;
+        }
+
+        // Between the grid points nothing sounds.
+        EXPECT_NEAR (signal.left()[(size_t) (at + delay + delay / 8)], 0.0, 1.0e-9);
+    }
+}
+
+TEST (EchoEngine, AnEchoTimeChangeCrossfadesOverTwentyFiveMilliseconds)
+{
+    // One tap at 0.1 s, changed to 0.2 s at sample 20000: for 1200 samples (25 ms at 48 kHz)
+    // both delays sound, blended linearly, then only the new one.
+    const int change = 20000;
+    const int ramp = 1200;
+    const int oldDelay = 4800, newDelay = 9600;
+
+    auto before = quietSnapshot (0.1f);
+    before.levels[0] = 1.0f;
+    auto after = before;
+    after.time = 0.2f;
+
+    auto signal = toneSignal (change + 3 * ramp);
+    const auto input = signal.left();
+
+    auto engine = preparedEngine (before);
+    render (*engine, signal, { { 0, before }, { change, after } }, 256);
+
+    std::vector<double> taps (input.size());
+    for (int n = 0; n < (int) input.size(); ++n)
+    {
+        const double oldEcho = n >= oldDelay ? input[(size_t) (n - oldDelay)] : 0.0;
+        const double newEcho = n >= newDelay ? input[(size_t) (n - newDelay)] : 0.0;
+        const int step = n - change + 1; // 1 .. ramp while the crossfade runs
+        if (n < change)
+            taps[(size_t) n] = oldEcho;
+        else if (step < ramp)
+            taps[(size_t) n] = oldEcho + (newEcho - oldEcho) * step / ramp;
+        else
+            taps[(size_t) n] = newEcho;
+    }
+
+    const auto wet = onePole (taps, toneCoefficient (1.0, rate));
+    double worst = 0.0;
+    for (size_t n = 0; n < input.size(); ++n)
+        worst = std::max (worst, std::abs (signal.left()[n] - (input[n] + wet[n])));
+
+    EXPECT_LT (worst, 1.0e-4);
+}
+
+TEST (EchoEngine, SilenceForgetsHistoryBeyondTheLongestRead)
+{
+    // One step at 0.1 s: after 4803 silent samples (4800 + 3) older audio is forgotten, so
+    // moving to 0.25 s does not bring back the impulse from sample 0. With a whisper of input
+    // the history is kept and the impulse comes back at 12000.
+    auto shortTime = quietSnapshot (0.1f);
+    shortTime.levels[0] = 1.0f;
+    shortTime.steps = 1;
+    auto longTime = shortTime;
+    longTime.time = 0.25f;
+
+    const double coefficient = toneCoefficient (1.0, rate);
+
+    for (const bool silent : { true, false })
+    {
+        auto signal = impulse (16000, 0);
+        if (! silent)
+            for (int n = 1; n < signal.size(); ++n)
+                signal.left()[(size_t) n] = signal.right()[(size_t) n] = 1.0e-30f;
+
+        auto engine = preparedEngine (shortTime);
+        render (*engine, signal, { { 0, shortTime }, { 10000, longTime } }, 512);
+
+        EXPECT_NEAR (signal.left()[4800], coefficient, 1.0e-5);
+
+        if (silent)
+        {
+            EXPECT_NEAR (signal.left()[12000], 0.0, 1.0e-9);
+            EXPECT_LE (engine->getValidFrames(), 12003);
+        }
+        else
+        {
+            EXPECT_NEAR (signal.left()[12000], coefficient, 1.0e-5);
+        }
+    }
+}
+
+TEST (EchoEngine, SwitchingTheEffectOffFadesToTheExactInputAndForgetsTheEchoes)
+{
+    // Off at 1000: the gate falls over 960 samples (20 ms), reaching 0 on sample 1959; from then
+    // on the input passes as it came. On again at 3000: the gate rises over 960 samples, but the
+    // impulse's echo due at 4800 is gone.
+    auto on = quietSnapshot (0.1f);
+    on.levels[0] = 1.0f;
+    on.mix = 0.75f; // dry 0.5, wet 1
+    auto off = on;
+    off.active = false;
+
+    auto signal = toneSignal (8000);
+    signal.left()[0] = signal.right()[0] = 1.0f;
+    const auto input = signal;
+
+    auto engine = preparedEngine (on);
+    render (*engine, signal, { { 0, on }, { 1000, off }, { 3000, on } }, 128);
+
+    // While the gate falls the dry gain moves from 0.5 towards 1.
+    EXPECT_NEAR (signal.left()[1500], input.left()[1500] * (1.0 - 0.5 * (1.0 - 501.0 / 960.0)), 1.0e-5);
+
+    for (int n = 1959; n < 3000; ++n)
+    {
+        ASSERT_EQ (signal.left()[(size_t) n], input.left()[(size_t) n]) << n;
+        ASSERT_EQ (signal.right()[(size_t) n], input.right()[(size_t) n]) << n;
+    }
+
+    // Back on, without the old echoes: only the dry half of the input until the new history
+    // (written from 3000) is 4800 samples old.
+    for (int n = 3000 + 960; n < 3000 + 4800; ++n)
+        ASSERT_NEAR (signal.left()[(size_t) n], 0.5 * input.left()[(size_t) n], 1.0e-6) << n;
+
+    EXPECT_EQ (engine->getGateValue(), 1.0f);
+}
+
+TEST (EchoEngine, TransportStopEndsTheEchoesAndFadesTheLastWetSampleOverFiveMilliseconds)
+{
+    // At 44100 Hz the held wet output falls to 0 over floor (0.005 x 44100) = 220 samples.
+    const double sampleRate = 44100.0;
+    auto snapshot = quietSnapshot (0.05f);
+    snapshot.levels[0] = 1.0f;
+
+    Signal played (4000);
+    for (int n = 0; n < played.size(); ++n)
+        played.left()[(size_t) n] = played.right()[(size_t) n] = 0.5f * (float) std::sin (n * 0.05);
+    const auto input = played;
+
+    auto engine = preparedEngine (snapshot, sampleRate);
+    render (*engine, played, { { 0, snapshot } }, 500);
+
+    const double lastWet = played.left().back() - input.left().back(); // dry gain 1 at mix 0.5
+    ASSERT_GT (std::abs (lastWet), 0.01);
+
+    engine->resetOnTransportStop();
+
+    Signal after (4000);
+    render (*engine, after, { { 0, snapshot } }, 500);
+
+    for (int i = 0; i < 220; ++i)
+        EXPECT_NEAR (after.left()[(size_t) i], lastWet * (1.0 - (i + 1) / 220.0), 1.0e-5) << i;
+
+    // Nothing after the fade: the echoes of the played audio (due 2205 samples later) are gone.
+    for (int i = 220; i < after.size(); ++i)
+        ASSERT_EQ (after.left()[(size_t) i], 0.0f) << i;
+}
+
+TEST (EchoEngine, MonoInputEchoesTheLeftChannelAndIgnoresPingPong)
+{
+    auto snapshot = quietSnapshot (0.05f);
+    setFactoryPattern (snapshot);
+    snapshot.tail = 0.4f;
+
+    auto stereo = toneSignal (12000);
+    stereo.right() = stereo.left();
+    auto reference = preparedEngine (snapshot);
+    render (*reference, stereo, { { 0, snapshot } }, 512);
+
+    for (const bool pingPong : { false, true })
+    {
+        auto mono = snapshot;
+        mono.pingPong = pingPong;
+        auto signal = toneSignal (12000, 1);
+        auto engine = preparedEngine (mono);
+        render (*engine, signal, { { 0, mono } }, 512);
+
+        ASSERT_EQ (signal.channels.size(), 1u);
+        for (size_t n = 0; n < signal.left().size(); ++n)
+            ASSERT_EQ (signal.left()[n], stereo.left()[n]) << n << " ping-pong " << pingPong;
+    }
+}
+
+TEST (EchoEngine, MixSetsDryAndWetGainsAndDuckingLowersTheEchoesUnderLoudInput)
+{
+    const double coefficient = toneCoefficient (1.0, rate);
+
+    // dry = min (1, 2 (1 - mix)), wet = min (1, 2 mix)
+    const struct
+    {
+        float mix;
+        double dry, wet;
+    } laws[] = { { 0.0f, 1.0, 0.0 }, { 0.25f, 1.0, 0.5 }, { 0.5f, 1.0, 1.0 }, { 0.75f, 0.5, 1.0 }, { 1.0f, 0.0, 1.0 } };
+
+    for (const auto& law : laws)
+    {
+        auto snapshot = quietSnapshot (0.1f);
+        snapshot.levels[0] = 1.0f;
+        snapshot.mix = law.mix;
+
+        auto signal = impulse (5000, 0, 0.5f);
+        auto engine = preparedEngine (snapshot);
+        render (*engine, signal, { { 0, snapshot } }, 512);
+
+        EXPECT_NEAR (signal.left()[0], 0.5 * law.dry, 1.0e-7) << law.mix;
+        EXPECT_NEAR (signal.left()[4800], 0.5 * law.wet * coefficient, 1.0e-6) << law.mix;
+    }
+
+    // Steady input of 0.5 with full ducking: the envelope settles at 0.5 and the echoes are
+    // scaled by 1 / (1 + 15 x 0.5).
+    for (const float ducking : { 0.0f, 0.5f, 1.0f })
+    {
+        auto snapshot = quietSnapshot (0.01f);
+        snapshot.levels[0] = 1.0f;
+        snapshot.ducking = ducking;
+
+        Signal signal (20000);
+        std::fill (signal.left().begin(), signal.left().end(), 0.5f);
+        std::fill (signal.right().begin(), signal.right().end(), 0.5f);
+        auto engine = preparedEngine (snapshot);
+        render (*engine, signal, { { 0, snapshot } }, 512);
+
+        const double duck = 1.0 / (1.0 + 15.0 * 0.5) - 1.0;
+        EXPECT_NEAR (signal.left().back(), 0.5 + 0.5 * (1.0 + ducking * duck), 1.0e-5) << ducking;
+    }
+}
+
+TEST (EchoEngine, OutputDoesNotDependOnHowBlocksAreCut)
+{
+    // A busy setting: 64 steps, tail, pendulum, ping-pong, swing, flips, a non-integer time,
+    // then changes of time, levels, swing and flips while it plays.
+    auto first = quietSnapshot (0.0123f);
+    for (int tap = 0; tap < 64; ++tap)
+        first.levels[tap] = (tap % 3 == 0) ? 0.2f + 0.01f * (float) tap : 0.0f;
+    first.tail = 0.6f;
+    first.pendulum = true;
+    first.pingPong = true;
+    first.swing = 0.3f;
+    first.panFlips[3] = true;
+    first.tone = 0.4f;
+    first.ducking = 0.3f;
+
+    auto second = first;
+    second.time = 0.0171f;
+    second.levels[1] = 0.9f;
+    second.swing = 0.7f;
+    second.panFlips[6] = true;
+    second.steps = 40;
+    second.mix = 0.8f;
+
+    auto third = second;
+    third.pendulum = false;
+    third.pingPong = false;
+    third.tail = 0.2f;
+
+    const std::vector<Change> changes { { 0, first }, { 9001, second }, { 21000, third } };
+    const int length = 40000;
+
+    auto reference = toneSignal (length);
+    auto referenceEngine = preparedEngine (first);
+    referenceEngine->setRunRendering (false);
+    render (*referenceEngine, reference, changes, 1);
+
+    for (const int blockSize : { 1, 7, 64, 4096 })
+    {
+        for (const bool runs : { true, false })
+        {
+            if (blockSize == 1 && ! runs)
+                continue; // that is the reference
+
+            auto signal = toneSignal (length);
+            auto engine = preparedEngine (first);
+            engine->setRunRendering (runs);
+            render (*engine, signal, changes, blockSize);
+
+            for (int channel = 0; channel < 2; ++channel)
+                for (int n = 0; n < length; ++n)
+                    ASSERT_EQ (signal.channels[(size_t) channel][(size_t) n], reference.channels[(size_t) channel][(size_t) n])
+                        << "block " << blockSize << " runs " << runs << " channel " << channel << " sample " << n;
+        }
+    }
+}
+
+TEST (EchoEngine, ALongRunAtOneKilohertzCrossesRingRecyclingAndWrap)
+{
+    // 1000 Hz: 66 blocks, a ring of 67 x 16384 frames. Impulses every 700000 samples echo at
+    // +32000 (tap 1 at 32 s) and +536000 (tap 64), also after the ring wrapped and while every
+    // block is recycled.
+    const double sampleRate = 1000.0;
+    auto snapshot = quietSnapshot (32.0f);
+    snapshot.levels[0] = 0.5f;
+    snapshot.levels[63] = 0.5f;
+    const double coefficient = toneCoefficient (1.0, sampleRate);
+    const double gain = normalisation ({ 0.5, 0.5 });
+
+    const int length = 2700000;
+    const int impulses[] = { 0, 700000, 1400000, 2100000 };
+    Signal signal (length);
+    for (int at : impulses)
+        signal.left()[(size_t) at] = signal.right()[(size_t) at] = 1.0f;
+
+    auto engine = preparedEngine (snapshot, sampleRate);
+    ASSERT_EQ (engine->getHistory().getNumBlocks(), 66);
+    const int ringFrames = engine->getHistory().getRingFrames();
+
+    auto copy = signal;
+    auto literal = preparedEngine (snapshot, sampleRate);
+    literal->setRunRendering (false);
+
+    render (*engine, signal, { { 0, snapshot } }, 1024);
+    render (*literal, copy, { { 0, snapshot } }, 1000);
+
+    for (int at : impulses)
+    {
+        for (int offset : { 32000, 536000 })
+        {
+            const auto n = (size_t) (at + offset);
+            EXPECT_NEAR (signal.left()[n], coefficient * 0.5 * gain, 1.0e-6) << at << " + " << offset;
+            EXPECT_NEAR (signal.right()[n - 1], 0.0, 1.0e-9) << at << " + " << offset;
+        }
+    }
+
+    EXPECT_EQ (engine->getHistory().getRingUsed(), 66);
+    EXPECT_GT (engine->getHistory().getRecycleSlot(), 0);
+    EXPECT_EQ (engine->getWritePosition(), length % ringFrames);
+    // Silence since the last impulse trimmed the history to the longest read: tap 64 with the
+    // half-step allowance, trunc (32000 x (63.5 / 4 + 1)) + 3.
+    EXPECT_EQ (engine->getValidFrames(), 540003);
+
+    for (size_t n = 0; n < (size_t) length; ++n)
+        ASSERT_EQ (signal.left()[n], copy.left()[n]) << n;
+}
+
+TEST (EchoEngine, NothingIsProcessedWithoutDelayMemory)
+{
+    auto snapshot = quietSnapshot (0.01f);
+    snapshot.levels[0] = 1.0f;
+
+    EchoEngine unprepared;
+    auto signal = toneSignal (2000);
+    const auto input = signal;
+    render (unprepared, signal, { { 0, snapshot } }, 256);
+    EXPECT_EQ (signal.left(), input.left());
+
+    auto engine = preparedEngine (snapshot);
+    engine->releaseMemory();
+    engine->clear();
+    render (*engine, signal, { { 0, snapshot } }, 256);
+    EXPECT_EQ (signal.left(), input.left());
+    EXPECT_EQ (signal.right(), input.right());
+}
+
+TEST (EchoEngine, BrokenParametersNeverLeadAReadOutOfTheRing)
+{
+    const float nan = std::numeric_limits<float>::quiet_NaN();
+    const float inf = std::numeric_limits<float>::infinity();
+
+    for (const float broken : { nan, inf, -inf, 1.0e30f, -1.0e30f })
+    {
+        EchoSnapshot snapshot;
+        snapshot.time = broken;
+        snapshot.glideBaseTime = broken;
+        snapshot.tone = broken;
+        snapshot.mix = broken;
+        snapshot.tail = broken;
+        snapshot.swing = broken;
+        snapshot.ducking = broken;
+        snapshot.steps = broken > 0.0f ? std::numeric_limits<int32_t>::max() : std::numeric_limits<int32_t>::min();
+        snapshot.pendulum = true;
+        snapshot.pingPong = true;
+        for (auto& level : snapshot.levels)
+            level = broken;
+        snapshot.levels[0] = 1.0f;
+
+        auto engine = preparedEngine (snapshot, 1000.0);
+        auto signal = toneSignal (6000);
+        render (*engine, signal, { { 0, quietSnapshot (0.01f) }, { 3000, snapshot } }, 333);
+
+        for (float sample : signal.left())
+            ASSERT_TRUE (std::isfinite (sample)) << broken;
+
+        float left = 1.0f, right = 1.0f;
+        engine->readFrame (std::numeric_limits<int>::max(), nan, true, left, right);
+        EXPECT_TRUE (std::isfinite (left) && std::isfinite (right));
+        engine->readFrame (std::numeric_limits<int>::min(), inf, true, left, right);
+        EXPECT_TRUE (std::isfinite (left) && std::isfinite (right));
+    }
+}
+
+TEST (EchoEngine, ANonFiniteInputSamplePassesDryButEntersTheEchoesAsSilence)
+{
+    auto snapshot = quietSnapshot (0.01f); // 480 samples
+    snapshot.levels[0] = 1.0f;
+    snapshot.tail = 0.5f;
+    snapshot.steps = 4;
+    snapshot.ducking = 1.0f;
+
+    for (const float bad : { std::numeric_limits<float>::quiet_NaN(), std::numeric_limits<float>::infinity() })
+    {
+        auto signal = toneSignal (4000);
+        auto clean = signal;
+        signal.left()[1000] = bad;
+        clean.left()[1000] = 0.0f;
+
+        auto engine = preparedEngine (snapshot);
+        render (*engine, signal, { { 0, snapshot } }, 256);
+        auto reference = preparedEngine (snapshot);
+        render (*reference, clean, { { 0, snapshot } }, 256);
+
+        if (std::isnan (bad))
+            EXPECT_TRUE (std::isnan (signal.left()[1000]));
+        else
+            EXPECT_EQ (signal.left()[1000], bad);
+
+        for (size_t n = 1001; n < 4000; ++n)
+            ASSERT_EQ (signal.left()[n], clean.left()[n]) << n;
+    }
+}
+
+TEST (EchoEngine, InRealTimeProcessingNeitherAllocatesNorMapsNorLocksNorTouchesFreshPages)
+{
+    if (! qvtest::AllocationGuard::isAvailable())
+        GTEST_SKIP() << "the sanitizers own malloc in this build";
+
+    // The worst case needs more than the 256 blocks prepare maps; the thread maps the rest.
+    const int wanted = (int) std::ceil ((32.875 * 4.0 * rate + 4.0) / 16384.0) + 1;
+    auto worst = quietSnapshot (4.0f);
+    for (auto& level : worst.levels)
+        level = 0.5f;
+    worst.tail = 0.85f;
+    worst.pendulum = true;
+    worst.pingPong = true;
+    worst.swing = 0.5f;
+
+    auto light = quietSnapshot (0.3f);
+    setFactoryPattern (light);
+
+    auto engine = preparedEngine (light);
+    ASSERT_EQ (engine->getHistory().getAvailableBlocks(), 256);
+
+    auto signal = toneSignal (4096);
+    juce::AudioBuffer<float> buffer (2, 512);
+
+    auto runBlocks = [&] (const EchoSnapshot& snapshot, int blocks)
+    {
+        for (int block = 0; block < blocks; ++block)
+        {
+            for (int channel = 0; channel < 2; ++channel)
+                buffer.copyFrom (channel, 0, signal.channels[(size_t) channel].data() + (block % 8) * 512, 512);
+            engine->beginBlock (false);
+            engine->process (buffer, 0, 512, snapshot);
+        }
+    };
+
+    runBlocks (light, 64); // warm up the code paths
+
+    {
+        qvtest::AllocationGuard guard;
+        runBlocks (worst, 2000);
+        runBlocks (light, 200);
+        runBlocks (worst, 200);
+
+        EXPECT_EQ (guard.getAllocations(), 0);
+        EXPECT_EQ (guard.getFrees(), 0);
+        EXPECT_EQ (guard.getMappings(), 0);
+        EXPECT_EQ (guard.getLocks(), 0);
+        EXPECT_EQ (guard.getMinorFaults(), 0);
+    }
+
+    // Meanwhile the allocation thread mapped the rest, which the next block picks up.
+    const auto& history = engine->getHistory();
+    for (int attempt = 0; attempt < 2000 && history.getMappedBlocks() < wanted; ++attempt)
+        std::this_thread::sleep_for (std::chrono::milliseconds (5));
+    EXPECT_EQ (history.getMappedBlocks(), wanted);
+    engine->beginBlock (false);
+    EXPECT_EQ (history.getAvailableBlocks(), wanted);
+}
+
+TEST (EchoEngine, OfflineTheFirstCallMapsWhatItNeedsBeforeItsFirstSample)
+{
+    auto pool = EchoEngine::History::getSharedPool(); // keeps the thread from finishing first
+    auto light = quietSnapshot (0.3f);
+    auto engine = preparedEngine (light, 44100.0);
+
+    auto heavy = quietSnapshot (4.0f);
+    heavy.levels[0] = 1.0f;
+
+    juce::AudioBuffer<float> buffer (2, 64);
+    buffer.clear();
+    qvtest::AllocationGuard guard;
+    engine->beginBlock (true);
+    engine->process (buffer, 0, 64, heavy);
+
+    EXPECT_EQ (engine->getHistory().getAvailableBlocks(), 355);
+    if (qvtest::AllocationGuard::isAvailable())
+    {
+        EXPECT_LE (guard.getMappings(), 355 - 256);
+    }
+}
