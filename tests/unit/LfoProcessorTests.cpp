@@ -337,3 +337,190 @@ TEST (LfoProcessor, AnEditorThreadWritingShapesWhileAudioRendersIsSafe)
         EXPECT_LE (lfo.value.load(), 1.0f);
     }
 }
+
+namespace
+{
+/** A processor with a short echo, a busy pattern and three LFOs on "Echo Time", "Taps" and "End Point". */
+void setUpThreeLfos (QuorleVorlProcessor& processor)
+{
+    processor.echoSync->setValue (0.0f);
+    processor.echoTime->setValue (processor.echoTime->convertTo0to1 (0.05f));
+    processor.echoMix->setValue (0.5f);
+    processor.echoTail->setValue (0.5f);
+    processor.echoSteps->setValue (processor.echoSteps->convertTo0to1 (16.0f));
+    processor.echoPingPong->setValue (1.0f);
+    for (size_t k = 0; k < 16; ++k)
+        processor.tapLevels[k]->setValue (0.25f + 0.05f * (float) (k % 4));
+
+    const int destinations[3] = { LfoDestination::echoTime, LfoDestination::taps, LfoDestination::endPoint };
+    const float amounts[3] = { 0.6f, 0.0f, 0.85f };
+    const float rates[3] = { 0.9f, 0.95f, 0.7f };
+    const int waveforms[3] = { -1, 6, -1 };
+
+    for (size_t n = 0; n < 3; ++n)
+    {
+        auto& lfo = processor.lfos[n];
+        lfo.enabled->setValue (1.0f);
+        lfo.amount->setValue (amounts[n]);
+        lfo.rate->setValue (rates[n]);
+        setDestination (lfo, destinations[n]);
+        for (size_t k = 0; k < 128; ++k)
+            lfo.points[k].store (std::sin ((float) k / 127.0f * 6.2831855f * (float) (n + 1)));
+        lfo.waveform.store (waveforms[n]);
+        lfo.loopStart.store (n == 2 ? 20 : 0);
+        lfo.loopEnd.store (n == 2 ? 90 : 127);
+        lfo.changeStamp.fetch_add (1);
+    }
+}
+
+/** Renders a fixed noise burst followed by silence in blocks of the given size. */
+juce::AudioBuffer<float> renderInBlocks (int blockSize, int total)
+{
+    QuorleVorlProcessor processor;
+    setUpThreeLfos (processor);
+    processor.prepareToPlay (testRate, 512);
+
+    juce::AudioBuffer<float> output (2, total);
+    juce::Random random (20240601);
+    for (int i = 0; i < total; ++i)
+    {
+        const auto sample = i < 3000 ? random.nextFloat() * 2.0f - 1.0f : 0.0f;
+        output.setSample (0, i, sample);
+        output.setSample (1, i, i < 3000 ? random.nextFloat() * 2.0f - 1.0f : 0.0f);
+    }
+
+    juce::MidiBuffer midi;
+    for (int start = 0; start < total; start += blockSize)
+    {
+        const auto length = std::min (blockSize, total - start);
+        juce::AudioBuffer<float> block (output.getArrayOfWritePointers(), 2, start, length);
+        processor.processBlock (block, midi);
+    }
+    return output;
+}
+} // namespace
+
+TEST (LfoProcessor, TheOutputIsTheSameWhateverTheHostBlockSize)
+{
+    constexpr int total = 12000;
+    const auto reference = renderInBlocks (8, total);
+
+    // The LFOs really move the echo: the result differs from the dry input after the first echo.
+    float wetEnergy = 0.0f;
+    for (int i = 3000; i < total; ++i)
+        wetEnergy += std::abs (reference.getSample (0, i));
+    EXPECT_GT (wetEnergy, 1.0f);
+
+    for (const int blockSize : { 100, 1, 13, 512 })
+    {
+        const auto other = renderInBlocks (blockSize, total);
+        int differences = 0, first = -1;
+        for (int channel = 0; channel < 2; ++channel)
+            for (int i = 0; i < total; ++i)
+                if (other.getSample (channel, i) != reference.getSample (channel, i))
+                {
+                    ++differences;
+                    first = first < 0 ? i : first;
+                }
+        EXPECT_EQ (differences, 0) << "block size " << blockSize << ", first difference at sample " << first;
+    }
+}
+
+TEST (LfoProcessor, WithoutDepthTheEchoIsRenderedAsIfThereWereNoLfos)
+{
+    const auto render = [] (bool lfosOn)
+    {
+        QuorleVorlProcessor processor;
+        setUpThreeLfos (processor);
+        for (auto& lfo : processor.lfos)
+        {
+            lfo.amount->setValue (0.5f);
+            lfo.enabled->setValue (lfosOn ? 1.0f : 0.0f);
+        }
+        processor.prepareToPlay (testRate, 512);
+
+        juce::AudioBuffer<float> buffer (2, 4096);
+        buffer.clear();
+        buffer.setSample (0, 0, 1.0f);
+        buffer.setSample (1, 5, -0.5f);
+        juce::MidiBuffer midi;
+        juce::AudioBuffer<float> result (2, 4096 * 3);
+        for (int block = 0; block < 3; ++block)
+        {
+            processor.processBlock (buffer, midi);
+            for (int channel = 0; channel < 2; ++channel)
+                result.copyFrom (channel, block * 4096, buffer, channel, 0, 4096);
+            buffer.clear();
+        }
+        return result;
+    };
+
+    const auto withLfos = render (true);
+    const auto withoutLfos = render (false);
+    for (int channel = 0; channel < 2; ++channel)
+        for (int i = 0; i < withLfos.getNumSamples(); ++i)
+            ASSERT_EQ (withLfos.getSample (channel, i), withoutLfos.getSample (channel, i)) << channel << ", " << i;
+}
+
+TEST (LfoProcessor, TheModulatedSnapshotForTheEditorFollowsTheReadOuts)
+{
+    PreparedProcessor prepared;
+    auto& processor = prepared.processor;
+    processor.echoSteps->setValue (processor.echoSteps->convertTo0to1 (4.0f));
+    for (size_t k = 0; k < 64; ++k)
+        processor.tapLevels[k]->setValue (0.2f);
+
+    auto& endPoint = processor.lfos[0];
+    endPoint.enabled->setValue (1.0f);
+    setDestination (endPoint, LfoDestination::endPoint);
+    writeShape (endPoint, 1.0f);
+
+    struct Case
+    {
+        float amount;
+        int expectedSteps;
+    };
+    for (const auto& c : { Case { 1.0f, 64 }, Case { 0.0f, 1 }, Case { 0.5f, 4 }, Case { 0.75f, 36 } })
+    {
+        endPoint.amount->setValue (c.amount);
+        prepared.render (16);
+        EXPECT_EQ (processor.getModulatedEchoSnapshot().steps, c.expectedSteps) << "amount " << c.amount;
+    }
+
+    // The "Taps" window at its centre over 9 steps, from a second LFO whose value is 0.
+    endPoint.enabled->setValue (0.0f);
+    processor.echoSteps->setValue (processor.echoSteps->convertTo0to1 (9.0f));
+    auto& taps = processor.lfos[1];
+    taps.enabled->setValue (1.0f);
+    taps.amount->setValue (1.0f);
+    setDestination (taps, LfoDestination::taps);
+    writeShape (taps, 0.0f);
+    prepared.render (16);
+
+    const auto snapshot = processor.getModulatedEchoSnapshot();
+    const auto share = (1.0f + std::cos (3.14159265f * 0.125f / 0.14f)) / 2.0f;
+    EXPECT_EQ (snapshot.steps, 9);
+    EXPECT_FLOAT_EQ (snapshot.levels[4], 1.0f);
+    EXPECT_NEAR (snapshot.levels[3], 0.2f + 0.8f * share, 1.0e-6f);
+    EXPECT_NEAR (snapshot.levels[5], 0.2f + 0.8f * share, 1.0e-6f);
+    EXPECT_FLOAT_EQ (snapshot.levels[2], 0.2f);
+    EXPECT_FLOAT_EQ (snapshot.levels[10], 0.2f);
+
+    // Modulation elsewhere leaves the time exactly as the plain snapshot has it, synced or free.
+    for (const bool synced : { true, false })
+    {
+        processor.echoSync->setValue (synced ? 1.0f : 0.0f);
+        processor.echoTime->setValue (0.37f);
+        EXPECT_EQ (processor.getModulatedEchoSnapshot().time, processor.getEchoSnapshot (64).time) << synced;
+        EXPECT_EQ (processor.getModulatedEchoSnapshot().glideBaseTime, 0.0f);
+    }
+
+    // An LFO on the time leaves the unmodulated time for the glide.
+    taps.amount->setValue (0.75f);
+    setDestination (taps, LfoDestination::echoTime);
+    writeShape (taps, 1.0f);
+    prepared.render (16);
+    const auto timed = processor.getModulatedEchoSnapshot();
+    EXPECT_EQ (timed.glideBaseTime, processor.getEchoSnapshot (64).time);
+    EXPECT_EQ (timed.time, processor.echoTime->convertFrom0to1 (processor.echoTime->getValue() + 0.5f));
+}
