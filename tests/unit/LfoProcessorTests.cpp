@@ -5,6 +5,7 @@
 #include <thread>
 
 #include "plugin/processor/QuorleVorlProcessor.h"
+#include "support/AllocationGuard.h"
 
 namespace
 {
@@ -523,4 +524,36 @@ TEST (LfoProcessor, TheModulatedSnapshotForTheEditorFollowsTheReadOuts)
     const auto timed = processor.getModulatedEchoSnapshot();
     EXPECT_EQ (timed.glideBaseTime, processor.getEchoSnapshot (64).time);
     EXPECT_EQ (timed.time, processor.echoTime->convertFrom0to1 (processor.echoTime->getValue() + 0.5f));
+}
+
+TEST (LfoProcessor, RenderingWithThreeLfosNeitherAllocatesNorLocks)
+{
+    if (! qvtest::AllocationGuard::isAvailable())
+        GTEST_SKIP() << "the sanitizers own malloc in this build";
+
+    QuorleVorlProcessor processor;
+    setUpThreeLfos (processor);
+    processor.prepareToPlay (testRate, 512);
+
+    juce::AudioBuffer<float> buffer (2, 512);
+    juce::MidiBuffer midi;
+    const auto run = [&] (int blocks)
+    {
+        for (int block = 0; block < blocks; ++block)
+        {
+            for (int i = 0; i < 512; ++i)
+                for (int channel = 0; channel < 2; ++channel)
+                    buffer.setSample (channel, i, (float) ((i * 37 + block) % 101) / 101.0f - 0.5f);
+            processor.processBlock (buffer, midi);
+        }
+    };
+    run (16); // warm up
+
+    qvtest::AllocationGuard guard;
+    run (400); // several random cycles and shape publications
+    processor.lfos[0].changeStamp.fetch_add (1);
+    run (4);
+    EXPECT_EQ (guard.getAllocations(), 0);
+    EXPECT_EQ (guard.getMappings(), 0);
+    EXPECT_EQ (guard.getLocks(), 0);
 }
