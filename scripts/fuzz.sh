@@ -38,7 +38,7 @@ for target in "${targets[@]}"; do
 
     echo "== $target for ${seconds}s"
     if ! "$build/tests/fuzz/$target" "$work" "$seeds" -max_total_time="$seconds" -max_len=65536 -timeout=10 \
-            -rss_limit_mb=2048 -print_final_stats=1 -artifact_prefix="$findings/"; then
+            -rss_limit_mb=2048 -dict=tests/fuzz/xml.dict -print_final_stats=1 -artifact_prefix="$findings/"; then
         echo "!! $target failed; see $findings" >&2
         status=1
     fi

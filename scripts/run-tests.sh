@@ -19,4 +19,14 @@ else
 fi
 
 cmake --build "$build" -j "$jobs"
+
+# Tests that need a real window or the X clipboard skip themselves without a display;
+# they run again below inside a virtual one.
+display_tests='^(UiWindow|ProcessorClipboard)'
 ctest --test-dir "$build" -j "$jobs" --output-on-failure --timeout 600
+if command -v xvfb-run > /dev/null; then
+    xvfb-run -a ctest --test-dir "$build" -R "$display_tests" --output-on-failure --timeout 600
+else
+    echo "xvfb-run is missing: the window and clipboard tests were skipped" >&2
+    exit 1
+fi

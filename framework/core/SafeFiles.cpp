@@ -223,7 +223,9 @@ std::unique_ptr<juce::XmlElement> parseXmlFromMemory (const juce::String& text)
         return nullptr;
 
     // Built from a string, the document has no input source, so it cannot open any file.
+    // Only the root element is read: our documents keep everything in its attributes, and JUCE's
+    // content reader never returns on text that follows a processing instruction.
     juce::XmlDocument document (text);
-    return document.getDocumentElement();
+    return document.getDocumentElement (true);
 }
 } // namespace tivorn

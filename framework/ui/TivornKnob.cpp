@@ -913,7 +913,17 @@ void TivornKnob::parentHierarchyChanged()
 
 void TivornKnob::resolveValueFont()
 {
-    resolvedValueFont = juce::Font (getLookAndFeel().getTypefaceForFont (valueFont)).withHeight (valueFont.getHeight());
+    auto& lookAndFeel = getLookAndFeel();
+    auto typeface = lookAndFeel.getTypefaceForFont (valueFont);
+
+    // A look-and-feel that does not know the knob's face name finds no font under it: the value
+    // text then uses that look-and-feel's default face.
+    if (typeface == nullptr || typeface->getName().isEmpty())
+        typeface = lookAndFeel.getTypefaceForFont (juce::Font (valueFont.getHeight(), valueFont.getStyleFlags()));
+
+    resolvedValueFont = typeface != nullptr && typeface->getName().isNotEmpty()
+                            ? juce::Font (typeface).withHeight (valueFont.getHeight())
+                            : juce::Font (valueFont.getHeight(), valueFont.getStyleFlags());
     resolvedFontHeight = -1.0f;
 }
 
@@ -1106,7 +1116,9 @@ void TivornKnob::showEditValuePopup()
             editor->setJustification (juce::Justification::centred);
             editor->setIndents (0, 0);
             editor->selectAll();
-            editor->grabKeyboardFocus();
+
+            if (editor->isShowing())
+                editor->grabKeyboardFocus();
         }
 
         repaint();
@@ -1130,7 +1142,9 @@ void TivornKnob::showEditValuePopup()
     editValuePopup->getEditor().setText (parameter->getText (parameter->getValue(), 12), false);
     editValuePopup->fadeIn();
     editValuePopup->getEditor().selectAll();
-    editValuePopup->getEditor().grabKeyboardFocus();
+
+    if (editValuePopup->getEditor().isShowing())
+        editValuePopup->getEditor().grabKeyboardFocus();
 }
 
 void TivornKnob::hideEditValuePopup (int milliseconds, bool immediately)

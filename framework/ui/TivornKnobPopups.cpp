@@ -222,7 +222,10 @@ void TivornKnob::TivornBubbleEditValueKnob::textEditorReturnKeyPressed (juce::Te
     }
 
     editor.setText (parameter->getText (parameter->getValue(), 12), false);
-    editor.grabKeyboardFocus();
+
+    if (editor.isShowing())
+        editor.grabKeyboardFocus();
+
     editor.selectAll();
 }
 

@@ -99,6 +99,10 @@ juce::Font TivornLookAndFeel::getCjkFallbackFont (const juce::Font& font, int sc
         typeface = juce::Typeface::createSystemTypefaceFor (
             juce::Font (CjkFallbackFonts::getFaceName (script), font.getHeight(), font.getStyleFlags()));
 
+    // Without any such font on the machine the label keeps its own font.
+    if (typeface == nullptr || typeface->getName().isEmpty())
+        return font;
+
     return juce::Font (typeface)
         .withHeight (font.getHeight())
         .withHorizontalScale (font.getHorizontalScale())
@@ -353,6 +357,12 @@ juce::Component* TivornLookAndFeel::getParentComponentForMenuOptions (const juce
 }
 
 int TivornLookAndFeel::getPopupMenuBorderSize() { return 2; }
+
+void TivornLookAndFeel::preparePopupMenuWindow (juce::Component& newWindow)
+{
+    if (newWindow.getParentComponent() != nullptr)
+        newWindow.setOpaque (false);
+}
 
 //==============================================================================
 void TivornLookAndFeel::drawComboBox (juce::Graphics&, int, int, bool, int, int, int, int, juce::ComboBox&)

@@ -57,6 +57,10 @@ public:
     int getDefaultMenuBarHeight() override;
     juce::Component* getParentComponentForMenuOptions (const juce::PopupMenu::Options&) override;
     int getPopupMenuBorderSize() override;
+    /** A menu shown inside a parent component is drawn over that parent, never as an opaque box:
+        JUCE makes menus opaque on X servers without a compositing manager, which would leave the
+        rounded corners undefined. */
+    void preparePopupMenuWindow (juce::Component& newWindow) override;
 
     void drawComboBox (juce::Graphics&, int width, int height, bool isButtonDown, int buttonX, int buttonY,
                        int buttonW, int buttonH, juce::ComboBox&) override;

@@ -124,11 +124,18 @@ bool hasStateTag (const juce::XmlElement& element)
 //==============================================================================
 std::unique_ptr<juce::XmlElement> parseText (const juce::String& text)
 {
-    if (text.getNumBytesAsUTF8() > maximumDocumentBytes || ! hasCompleteRootStartTag (text))
+    if (text.getNumBytesAsUTF8() > maximumDocumentBytes)
         return {};
 
-    // Parsed from memory: no declarations, bounded nesting, and no way to reach any file.
-    auto element = tivorn::parseXmlFromMemory (text);
+    // A DOCTYPE could make the parser open files named in it and expand entities without limit.
+    if (text.containsIgnoreCase ("<!DOCTYPE") || ! hasCompleteRootStartTag (text))
+        return {};
+
+    // Built from a string, the parser has no input source and cannot open anything. Only the root
+    // element is read: our documents have no content, and JUCE 7.0.5's reader of element content
+    // loops for ever on a processing instruction followed by text ("<a>x<?p?>y").
+    juce::XmlDocument document (text);
+    auto element = document.getDocumentElement (true);
 
     if (element == nullptr || element->getNumAttributes() > maximumAttributeCount)
         return {};

@@ -23,10 +23,11 @@ bool hasStateTag (const juce::XmlElement& element);
 
 //==============================================================================
 /** Parses document text that came from outside (preset file, clipboard, host), from memory only.
-    Refuses (returns null) text above the size cap, any declaration such as a DOCTYPE (the parser
-    would otherwise follow external entities and expand declared ones), deep nesting, and a root
-    start tag that is damaged or never closes, which is what a truncated file looks like: JUCE's
-    parser would hand back the attributes it read before the damage as if they were all. */
+    Refuses (returns null) text above the size cap, any DOCTYPE (the parser would otherwise follow
+    external entities and expand declared ones), and a root start tag that is damaged or never
+    closes, which is what a truncated file looks like: JUCE's parser would hand back the attributes
+    it read before the damage as if they were all. Only the root element and its attributes are
+    read; child elements, which our documents never have, are not parsed at all. */
 std::unique_ptr<juce::XmlElement> parseText (const juce::String& text);
 
 /** The same for raw bytes: they must be valid UTF-8 (a leading byte-order mark is skipped). */

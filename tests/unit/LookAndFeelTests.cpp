@@ -471,3 +471,55 @@ TEST (LookAndFeelDrawing, CornerResizerIsAnLBrightWhileHovered)
     EXPECT_EQ (hovered.getPixelAt (34, 20).getRed(), juce::Colours::lightgrey.getRed());
     EXPECT_NEAR (idle.getPixelAt (34, 20).getAlpha(), 0.3f * 255.0f, 3.0f);
 }
+
+TEST (LookAndFeelGeometry, ComboBoxTextAndMenuOptionsFollowTheBox)
+{
+    TivornLookAndFeel lnf;
+    juce::ComboBox box;
+    box.setSize (120, 22);
+    juce::Label label;
+    label.setSize (100, 20);
+
+    lnf.positionComboBoxText (box, label);
+    EXPECT_EQ (label.getBounds(), juce::Rectangle<int> (1, 1, 120, 20));
+    EXPECT_EQ (label.getFont().getTypefacePtr().get(), tivorn::TivornTypefaces::getRegular().get());
+    EXPECT_FLOAT_EQ (label.getFont().getHeight(), 14.0f);
+
+    const auto options = lnf.getOptionsForComboBoxPopupMenu (box, label);
+    EXPECT_EQ (options.getTargetComponent(), &box);
+    EXPECT_EQ (options.getMinimumWidth(), 120);
+    EXPECT_EQ (options.getMaximumNumColumns(), 1);
+    EXPECT_EQ (options.getStandardItemHeight(), 20);
+    EXPECT_EQ (options.getItemThatMustBeVisible(), 0);
+    EXPECT_EQ (options.getInitiallySelectedItemId(), 0);
+
+    // Menus open inside the target's parent, else inside the options' parent.
+    juce::Component parent, other;
+    parent.addChildComponent (box);
+    EXPECT_EQ (lnf.getParentComponentForMenuOptions (juce::PopupMenu::Options().withTargetComponent (&box)), &parent);
+    EXPECT_EQ (lnf.getParentComponentForMenuOptions (juce::PopupMenu::Options().withParentComponent (&other)), &other);
+    EXPECT_EQ (lnf.getParentComponentForMenuOptions (juce::PopupMenu::Options()), nullptr);
+}
+
+TEST (LookAndFeelDrawing, ToggleButtonDrawsARoundTickBoxWithADotWhenOn)
+{
+    TivornLookAndFeel lnf;
+    juce::ToggleButton toggle ("Clear on start");
+    toggle.setLookAndFeel (&lnf);
+    toggle.setSize (160, 20);
+
+    auto draw = [&] (bool on)
+    {
+        toggle.setToggleState (on, juce::dontSendNotification);
+        return qvtest::renderComponent (toggle);
+    };
+
+    // Font 14, tick width 15.4, box 10.78 square at (2, 2.81): centre about (7.4, 8.2).
+    const auto off = draw (false);
+    const auto on = draw (true);
+    EXPECT_EQ (off.getPixelAt (7, 8).getAlpha(), 0);
+    EXPECT_GT (on.getPixelAt (7, 8).getAlpha(), 200);
+    EXPECT_GT (off.getPixelAt (2, 8).getAlpha(), 60); // the circle's left edge
+    EXPECT_GT (qvtest::countInkedPixels (off, { 20, 0, 140, 20 }), 30); // the text right of the box
+    toggle.setLookAndFeel (nullptr);
+}

@@ -491,3 +491,12 @@ TEST (PluginSettings, TheCustomSamplesFolderTakesTheStoredPathUpToTheSeparatorAn
     qvtest::ScopedDataHome fresh;
     EXPECT_EQ (PluginSettings().getCustomSamplesFolder(), fresh.makerFolder().getFullPathName() + "/Samples/QuorleVorl");
 }
+
+TEST (PluginSettings, ContentThatStallsTheStockParserLoadsTheRootAttributesAtOnce)
+{
+    qvtest::ScopedDataHome home;
+    writeFile (productFile (home), "<QuorleVorl_GLOBAL_SETTINGS WindowSize=\"1.5\">x<?p?>y</QuorleVorl_GLOBAL_SETTINGS>");
+
+    PluginSettings settings;
+    EXPECT_EQ (settings.getProductDouble ("WindowSize", 1.0), 1.5);
+}

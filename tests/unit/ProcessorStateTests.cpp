@@ -906,3 +906,44 @@ TEST (ProcessorInitialPreset, InitIsPreferredOverTheFactoryPresetAndBecomesTheDe
         EXPECT_EQ (mix.getValue(), mix.getDefaultValue());
     }
 }
+
+//==============================================================================
+TEST (ProcessorStateAudio, ApplyingADocumentForgetsTheEchoesOnTheirWay)
+{
+    // An impulse, one block, then either nothing or a state applied, then a second of silence.
+    const auto peakOfTail = [] (bool applyBetween)
+    {
+        QuorleVorlProcessor processor;
+        processor.prepareToPlay (48000.0, 512);
+        processor.echoSync->setValue (0.0f);
+        processor.echoTime->setValue (processor.echoTime->convertTo0to1 (0.05f)); // 2400 samples
+        processor.echoMix->setValue (1.0f);
+
+        juce::AudioBuffer<float> buffer (2, 512);
+        juce::MidiBuffer midi;
+        buffer.clear();
+        processor.processBlock (buffer, midi); // settle the ramps
+        buffer.clear();
+        buffer.setSample (0, 0, 1.0f);
+        buffer.setSample (1, 0, 1.0f);
+        processor.processBlock (buffer, midi);
+
+        if (applyBetween)
+        {
+            const auto document = processor.createStateXml();
+            EXPECT_TRUE (processor.applyStateXml (document.get(), false));
+        }
+
+        float peak = 0.0f;
+        for (int block = 0; block < 94; ++block)
+        {
+            buffer.clear();
+            processor.processBlock (buffer, midi);
+            peak = std::max (peak, buffer.getMagnitude (0, 512));
+        }
+        return peak;
+    };
+
+    EXPECT_GT (peakOfTail (false), 0.1f) << "without a state the echo arrives";
+    EXPECT_EQ (peakOfTail (true), 0.0f) << "applying a state clears the delay memory";
+}

@@ -50,6 +50,7 @@ TEST (StateDocumentText, CommentsInstructionsSingleQuotesAndChildrenAroundTheRoo
                                                    "<child x=\"1\"/></QuorleVorl_SETTINGS>");
     ASSERT_NE (element, nullptr);
     EXPECT_EQ (element->getNumAttributes(), 2);
+    EXPECT_EQ (element->getNumChildElements(), 0) << "children are never read";
     EXPECT_EQ (element->getStringAttribute ("b"), "2");
 }
 
@@ -111,18 +112,23 @@ TEST (StateDocumentText, ADocumentTypeDeclarationIsRefusedWithoutFollowingIt)
         EXPECT_EQ (StateDocument::parseText (text), nullptr) << text;
 }
 
-TEST (StateDocumentText, DeepNestingIsRefusedBeforeTheParserRecursesIntoIt)
+TEST (StateDocumentText, ContentInsideTheRootIsNeverParsed)
 {
-    const auto nested = [] (int depth) {
-        return "<QuorleVorl_SETTINGS EchoMix=\"0.5\">" + juce::String::repeatedString ("<a>", depth)
-             + juce::String::repeatedString ("</a>", depth) + "</QuorleVorl_SETTINGS>";
+    // JUCE's content reader recurses once per level, and loops for ever on an instruction followed by text.
+    const auto depth = 100000;
+    const juce::String hostileContent[] = {
+        juce::String::repeatedString ("<a>", depth) + juce::String::repeatedString ("</a>", depth),
+        "x<?p?>y",
+        "\n<?p?>\n-->",
     };
 
-    EXPECT_EQ (StateDocument::parseText (nested (100000)), nullptr);
-
-    const auto shallow = StateDocument::parseText (nested (3));
-    ASSERT_NE (shallow, nullptr);
-    EXPECT_EQ (shallow->getStringAttribute ("EchoMix"), "0.5");
+    for (const auto& content : hostileContent)
+    {
+        const auto element = StateDocument::parseText ("<QuorleVorl_SETTINGS EchoMix=\"0.5\">" + content + "</QuorleVorl_SETTINGS>");
+        ASSERT_NE (element, nullptr);
+        EXPECT_EQ (element->getNumChildElements(), 0);
+        EXPECT_EQ (element->getStringAttribute ("EchoMix"), "0.5");
+    }
 }
 
 TEST (StateDocumentText, OversizedTextAndAttributeFloodsAreRefused)

@@ -413,3 +413,49 @@ TEST (TivornButtonPadlock, PadlockPictureIsA26PixelWhiteLockClosedOrOpen)
         EXPECT_NEAR (decoded.getPixelAt (point.x, point.y).getRed(), closed.getPixelAt (point.x, point.y).getRed(), 4);
     }
 }
+
+TEST (TivornButtonClicks, AMomentaryButtonWritesOneOnPressAndZeroShortlyAfterRelease)
+{
+    ButtonStage s;
+    s.button.setClickingTogglesState (false);
+    s.button.setMomentary (true);
+    s.button.removeListener (&s.owner); // a momentary button writes its parameter itself
+    qvtest::HostLog log (s.host);
+
+    s.press (left);
+    EXPECT_TRUE (s.button.getToggleState());
+    EXPECT_EQ (log.events, (std::vector<std::string> { "begin 0", "set 0 1.0000", "end 0" }));
+
+    s.release();
+    EXPECT_TRUE (qvtest::pumpUntil ([&] { return log.events.size() == 6; }));
+    EXPECT_EQ (log.events, (std::vector<std::string> { "begin 0", "set 0 1.0000", "end 0", "begin 0", "set 0 0.0000", "end 0" }));
+    EXPECT_FALSE (s.button.getToggleState());
+}
+
+TEST (TivornButtonClicks, AMomentaryReleaseAfterTheButtonIsGoneDoesNothing)
+{
+    qvtest::ParameterHost host;
+    auto* parameter = host.add (std::make_unique<juce::AudioParameterBool> (juce::ParameterID { "Hold", 1 }, "Hold", false));
+    qvtest::HostLog log (host);
+
+    {
+        juce::Component parent;
+        parent.setSize (100, 100);
+        TivornButton button;
+        parent.addAndMakeVisible (button);
+        button.setup (parameter, normalImage, downImage, 0, 0);
+        button.setClickingTogglesState (false);
+        button.setMomentary (true);
+        {
+            const qvtest::ScopedRealtimeModifiers realtime (left);
+            button.mouseDown (qvtest::mouseEventFor (button, { 5.0f, 5.0f }, left));
+        }
+        {
+            const qvtest::ScopedRealtimeModifiers realtime ({});
+            button.mouseUp (qvtest::mouseEventFor (button, { 5.0f, 5.0f }, {}));
+        }
+    }
+
+    qvtest::pumpFor (250); // past the delayed release
+    EXPECT_EQ (log.events, (std::vector<std::string> { "begin 0", "set 0 1.0000", "end 0" }));
+}

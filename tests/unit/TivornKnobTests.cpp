@@ -725,3 +725,60 @@ TEST (TivornKnobDrawing, ValueTextUsesTheLookAndFeelsOpenSansAfterJoiningTheEdit
     // still be the embedded Open Sans.
     EXPECT_EQ (s.knob.getResolvedValueFont().getTypefacePtr()->getName(), "Open Sans");
 }
+
+TEST (TivornKnobDrawing, FilmstripFramesFollowTheValueAndStepWrapsRound)
+{
+    // Three stacked 20 x 20 frames: red, green, blue.
+    juce::Image strip (juce::Image::ARGB, 20, 60, true);
+    {
+        juce::Graphics g (strip);
+        g.setColour (juce::Colours::red);
+        g.fillRect (0, 0, 20, 20);
+        g.setColour (juce::Colours::lime);
+        g.fillRect (0, 20, 20, 20);
+        g.setColour (juce::Colours::blue);
+        g.fillRect (0, 40, 20, 20);
+    }
+
+    auto parameter = std::make_unique<juce::AudioParameterFloat> (juce::ParameterID { "P", 1 }, "P", 0.0f, 1.0f, 0.0f);
+    TivornKnob knob;
+    knob.setValueDisplayMode (TivornKnob::inlineValue);
+    knob.initWithImage (parameter.get(), strip, 3, 5, 5, juce::Slider::RotaryHorizontalVerticalDrag);
+    EXPECT_FALSE (knob.isVectorLook());
+    EXPECT_EQ (knob.getBounds(), juce::Rectangle<int> (5, 5, 20, 20));
+
+    auto centre = [&] { return qvtest::renderComponent (knob).getPixelAt (10, 10); };
+
+    for (const auto& [value, frame, colour] : { std::tuple { 0.0, 0, juce::Colours::red }, { 0.49, 0, juce::Colours::red },
+                                                { 0.5, 1, juce::Colours::lime }, { 0.99, 1, juce::Colours::lime },
+                                                { 1.0, 2, juce::Colours::blue } })
+    {
+        knob.setValue (value, juce::dontSendNotification);
+        EXPECT_EQ (knob.currentFrame(), frame) << value;
+        EXPECT_EQ (centre(), colour) << value;
+    }
+
+    knob.stepForward();
+    EXPECT_EQ (knob.currentFrame(), 0); // from the last frame round to the first
+    knob.stepBackward();
+    EXPECT_EQ (knob.currentFrame(), 2);
+
+    // An outside frame source decides the picture while it is switched on.
+    std::atomic<float> source { 1.0f };
+    knob.setExternalFrameSource (true, &source);
+    EXPECT_EQ (centre(), juce::Colours::lime);
+    knob.setExternalFrameSource (false, nullptr);
+    EXPECT_EQ (centre(), juce::Colours::blue);
+}
+
+TEST (TivornKnobDrawing, UnderAnotherLookAndFeelTheValueTextFallsBackToItsDefaultFace)
+{
+    // LookAndFeel_V4 knows no "TivornKnob" face; the value text must still have a real font.
+    juce::LookAndFeel_V4 plain;
+    TivornKnob knob;
+    knob.setLookAndFeel (&plain);
+    const auto font = knob.getResolvedValueFont();
+    EXPECT_TRUE (font.getTypefacePtr()->getName().isNotEmpty());
+    EXPECT_FLOAT_EQ (font.getHeight(), 14.0f);
+    knob.setLookAndFeel (nullptr);
+}
