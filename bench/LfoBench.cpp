@@ -3,6 +3,7 @@
 //   build/bench/qv_lfo_bench            5 measured runs of 20 s of audio per scenario
 //   build/bench/qv_lfo_bench --quick    1 run of 5 s (a smoke test)
 //   build/bench/qv_lfo_bench --each     also each of the three LFOs alone
+//   build/bench/qv_lfo_bench --mask M   only row M after the baseline (1, 2, 4: one LFO; 8: mix; 7: all)
 //
 // The same echo (the worst-case pattern: 64 taps, 4 s, tail 0.85, pendulum, ping-pong, swing) is
 // rendered through QuorleVorlProcessor::processBlock without LFOs and with three LFOs on "Echo
@@ -15,6 +16,7 @@
 #include <chrono>
 #include <cmath>
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <memory>
 #include <vector>
@@ -171,10 +173,13 @@ int pinToOneCore()
 int main (int argc, char** argv)
 {
     bool quick = false, all = false;
+    unsigned onlyMask = 0;
     for (int i = 1; i < argc; ++i)
     {
         quick = quick || std::strcmp (argv[i], "--quick") == 0;
         all = all || std::strcmp (argv[i], "--each") == 0;
+        if (std::strcmp (argv[i], "--mask") == 0 && i + 1 < argc)
+            onlyMask = (unsigned) std::atoi (argv[++i]);
     }
     const int runs = quick ? 1 : 5;
     const double seconds = quick ? 5.0 : 20.0;
@@ -208,7 +213,7 @@ int main (int argc, char** argv)
     double ratio = 0.0;
     for (const auto& row : rows)
     {
-        if (all || row.mask == 7u)
+        if (onlyMask != 0 ? row.mask == onlyMask : (all || row.mask == 7u))
         {
             const auto with = measure (row.mask, runs, seconds);
             ratio = with.nsPerFrame / without.nsPerFrame;
