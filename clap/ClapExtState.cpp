@@ -37,13 +37,13 @@ bool ClapPluginWrapper::loadState (const clap_istream_t* stream)
         return false;
 
     const std::lock_guard<std::mutex> lock (stateMutex);
-    juce::MemoryBlock data;
+    std::vector<char> data;
 
     // A stream that fails halfway or is empty is refused before the processor sees any of it.
-    if (! readWholeStream (stream, data, maximumStateBytes) || data.getSize() == 0)
+    if (! readWholeStream (stream, data, maximumStateBytes) || data.empty())
         return false;
 
-    processor->setStateInformation (data.getData(), (int) data.getSize());
+    processor->setStateInformation (data.data(), (int) data.size());
     return true;
 }
 } // namespace qvclap

@@ -67,6 +67,17 @@ bool isUsableHostParams (const clap_host_params_t* ext)
     return ext != nullptr && ext->rescan != nullptr && ext->clear != nullptr && ext->request_flush != nullptr;
 }
 
+/** Copies host input, turning NaN and infinite samples into silence: one broken plug-in before
+    us in the chain must not poison the echo memory for good. */
+void copyFiniteSamples (float* destination, const float* source, uint32_t frames) noexcept
+{
+    for (uint32_t i = 0; i < frames; ++i)
+    {
+        const auto sample = source[i];
+        destination[i] = sample - sample == 0.0f ? sample : 0.0f; // false only for NaN and infinities
+    }
+}
+
 template <typename Extension>
 const Extension* hostExtension (const clap_host_t* host, const char* id)
 {
@@ -122,7 +133,6 @@ bool ClapPluginWrapper::init()
         return false;
 
     stage = Stage::failed;
-    mainThread = pthread_self();
     fetchHostExtensions();
 
     // The thread that first initialises JUCE becomes its message thread: the host's main thread.
@@ -449,7 +459,7 @@ void ClapPluginWrapper::gatherInputs (const clap_process_t& block, uint32_t star
         {
             const auto target = inputPorts[port].channels[channel];
             if (buffer.data32[channel] != nullptr && target >= 0 && target < processChannelCount)
-                juce::FloatVectorOperations::copy (processChannels[(size_t) target], buffer.data32[channel] + start, (int) frames);
+                copyFiniteSamples (processChannels[(size_t) target], buffer.data32[channel] + start, frames);
         }
     }
 }
@@ -522,21 +532,32 @@ void ClapPluginWrapper::deliverOutputEvents (const clap_output_events_t* out)
     if (out == nullptr || out->try_push == nullptr)
         return;
 
+    // The queue has one consumer; a host that flushes during process would make two. The second
+    // one leaves the events to the first.
+    if (consumerBusy.test_and_set (std::memory_order_acquire))
+        return;
+
     ParameterChangeMessage message;
+    bool hostFull = false;
     while (outputQueue.peek (message))
     {
         // A full host list keeps the rest for the next block, in order.
         if (! pushToHost (out, message))
-            return;
+        {
+            hostFull = true;
+            break;
+        }
 
         outputQueue.pop();
     }
 
-    if (queueOverflowed.exchange (false) && ! resendOverflowedValues (out))
+    if (! hostFull && queueOverflowed.exchange (false) && ! resendOverflowedValues (out))
         queueOverflowed.store (true);
 
     if (outputQueue.isEmpty() && ! queueOverflowed.load())
         flushRequested.store (false);
+
+    consumerBusy.clear (std::memory_order_release);
 }
 
 bool ClapPluginWrapper::pushToHost (const clap_output_events_t* out, const ParameterChangeMessage& message)
@@ -636,6 +657,11 @@ void ClapPluginWrapper::askHostToCollectEvents()
 
 void ClapPluginWrapper::audioProcessorParameterChanged (juce::AudioProcessor*, int index, float value)
 {
+    // JUCE passes on the value the caller asked for; the host should see what the parameter made
+    // of it (a choice rounds to its step), the same value get_value reports.
+    if (const auto* entry = parameters.entryAt ((size_t) std::max (0, index)); entry != nullptr && entry->index == index)
+        value = entry->parameter->getValue();
+
     queueParameterChange (ParameterChangeMessage::Kind::value, index, value);
 }
 

@@ -38,7 +38,7 @@ public:
     /** Above this a sample rate is a host error, not a studio setting. */
     static constexpr double maximumSampleRate = 768000.0;
     /** A state larger than this is refused rather than read into memory. */
-    static constexpr size_t maximumStateBytes = 64u * 1024u * 1024u;
+    static constexpr size_t maximumStateBytes = 16u * 1024u * 1024u;
 
     // ---- clap_plugin ----
     bool init();
@@ -154,7 +154,6 @@ private:
     const clap_host_t* host = nullptr;
     HostExtensions hostExtensions;
     Stage stage = Stage::created;
-    pthread_t mainThread {};
 
     std::unique_ptr<juce::AudioProcessor> processor;
     ClapParameterTable parameters;
@@ -182,6 +181,7 @@ private:
     std::atomic<bool> queueOverflowed { false };
     std::vector<char> gestureOpenOnHost; // consumer side only
     std::atomic<bool> flushRequested { false };
+    std::atomic_flag consumerBusy = ATOMIC_FLAG_INIT;
     std::atomic<uint32_t> pendingWork { 0 };
 
     std::mutex stateMutex;

@@ -25,14 +25,14 @@ bool writeWholeStream (const clap_ostream_t* stream, const void* data, size_t si
     return true;
 }
 
-bool readWholeStream (const clap_istream_t* stream, juce::MemoryBlock& destination, size_t maximumBytes)
+bool readWholeStream (const clap_istream_t* stream, std::vector<char>& destination, size_t maximumBytes)
 {
     if (stream == nullptr || stream->read == nullptr)
         return false;
 
     constexpr size_t chunkSize = 4096;
     char chunk[chunkSize];
-    destination.reset();
+    destination.clear();
 
     for (;;)
     {
@@ -41,10 +41,11 @@ bool readWholeStream (const clap_istream_t* stream, juce::MemoryBlock& destinati
         if (result == 0)
             return true;
 
-        if (result < 0 || (uint64_t) result > chunkSize || destination.getSize() + (size_t) result > maximumBytes)
+        if (result < 0 || (uint64_t) result > chunkSize || destination.size() + (size_t) result > maximumBytes)
             return false;
 
-        destination.append (chunk, (size_t) result);
+        // The vector grows geometrically: a long stream costs linear time, not quadratic.
+        destination.insert (destination.end(), chunk, chunk + result);
     }
 }
 } // namespace qvclap

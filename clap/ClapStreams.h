@@ -1,6 +1,7 @@
 #pragma once
 
-#include <juce_core/juce_core.h>
+#include <cstddef>
+#include <vector>
 
 #include "clap/ClapAbi.h"
 
@@ -12,5 +13,5 @@ bool writeWholeStream (const clap_ostream_t* stream, const void* data, size_t si
 
 /** Reads until the host reports the end. False on an error, on a stream that claims more than it
     was asked for, or when the data would exceed `maximumBytes`. */
-bool readWholeStream (const clap_istream_t* stream, juce::MemoryBlock& destination, size_t maximumBytes);
+bool readWholeStream (const clap_istream_t* stream, std::vector<char>& destination, size_t maximumBytes);
 } // namespace qvclap

@@ -11,7 +11,8 @@ function(qv_add_core_library)
     add_library(qv_core STATIC ${sources})
     target_include_directories(qv_core PUBLIC "${PROJECT_SOURCE_DIR}")
     target_link_libraries(qv_core PUBLIC qv_juce qv_resources)
-    target_compile_options(qv_core PRIVATE ${QV_WARNINGS})
+    # Vector types never convert into each other silently (GCC allows it in C++ by default).
+    target_compile_options(qv_core PRIVATE ${QV_WARNINGS} -fno-lax-vector-conversions)
     target_compile_definitions(qv_core PUBLIC
         QV_VERSION_STRING="${PROJECT_VERSION}")
 endfunction()

@@ -12,6 +12,7 @@
 #include "tools/host/ClapModule.h"
 #include "tools/host/PluginInstance.h"
 #include "tools/host/Renderer.h"
+#include "tools/host/SanitizerOptions.h"
 
 namespace
 {

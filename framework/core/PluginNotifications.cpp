@@ -108,7 +108,7 @@ void PluginNotifications::run()
     // The text stops at the first zero byte, like InputStream::readString.
     const auto* bytes = static_cast<const char*> (body.getData());
     const auto length = (int) strnlen (bytes, body.getSize());
-    if (! juce::CharPointer_UTF8::isValidString (bytes, length))
+    if (! tivorn::isStrictUtf8 (bytes, (size_t) length))
         return;
 
     const auto text = juce::String::fromUTF8 (bytes, length);

@@ -211,8 +211,62 @@ bool replaceFileAtomically (const juce::File& target, const juce::String& text)
     return replaceFileAtomically (target, utf8, std::strlen (utf8));
 }
 
+bool isStrictUtf8 (const void* bytes, size_t numBytes)
+{
+    const auto* data = static_cast<const unsigned char*> (bytes);
+    size_t index = 0;
+
+    while (index < numBytes)
+    {
+        const auto lead = data[index];
+        if (lead == 0)
+            return false;
+
+        if (lead < 0x80)
+        {
+            ++index;
+            continue;
+        }
+
+        int trailing = 0;
+        uint32_t codePoint = 0, smallest = 0;
+        if ((lead & 0xe0) == 0xc0)      { trailing = 1; codePoint = lead & 0x1fu; smallest = 0x80; }
+        else if ((lead & 0xf0) == 0xe0) { trailing = 2; codePoint = lead & 0x0fu; smallest = 0x800; }
+        else if ((lead & 0xf8) == 0xf0) { trailing = 3; codePoint = lead & 0x07u; smallest = 0x10000; }
+        else return false;
+
+        if (numBytes - index <= (size_t) trailing)
+            return false;
+
+        for (int byte = 1; byte <= trailing; ++byte)
+        {
+            const auto next = data[index + (size_t) byte];
+            if ((next & 0xc0) != 0x80)
+                return false;
+            codePoint = (codePoint << 6) | (next & 0x3fu);
+        }
+
+        const bool overlong = codePoint < smallest;
+        const bool surrogate = codePoint >= 0xd800 && codePoint <= 0xdfff;
+        if (overlong || surrogate || codePoint > 0x10ffff)
+            return false;
+
+        index += (size_t) trailing + 1;
+    }
+
+    return true;
+}
+
 juce::String decodeText (const juce::MemoryBlock& bytes)
 {
+    const auto* data = static_cast<const unsigned char*> (bytes.getData());
+    const auto size = bytes.getSize();
+    const bool utf16 = size >= 2 && ((data[0] == 0xff && data[1] == 0xfe) || (data[0] == 0xfe && data[1] == 0xff));
+
+    // JUCE turns broken UTF-8 into text that does not survive being written and read again.
+    if (! utf16 && ! isStrictUtf8 (data, size))
+        return {};
+
     juce::MemoryInputStream stream (bytes, false);
     return stream.readEntireStreamAsString();
 }

@@ -23,7 +23,12 @@ bool replaceFileAtomically (const juce::File& target, const void* data, size_t n
 /** As above, for text written as UTF-8 without a byte-order mark. */
 bool replaceFileAtomically (const juce::File& target, const juce::String& text);
 
-/** Decodes file bytes as text the way JUCE's readers do (UTF-8, or UTF-16 with a byte-order mark). */
+/** True for well-formed UTF-8 without NUL characters, overlong forms, surrogates or code points
+    beyond U+10FFFF: text that JUCE reads and writes back unchanged. */
+bool isStrictUtf8 (const void* bytes, size_t numBytes);
+
+/** Decodes file bytes as text the way JUCE's readers do (UTF-8, or UTF-16 with a byte-order mark);
+    bytes that are not valid UTF-8 give an empty text. */
 juce::String decodeText (const juce::MemoryBlock& bytes);
 
 /** Parses an XML document held in memory.

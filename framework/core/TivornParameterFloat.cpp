@@ -1,12 +1,20 @@
 #include "framework/core/TivornParameterFloat.h"
 
 #include <cmath>
+#include <cstring>
 
 namespace tivorn
 {
 namespace
 {
 constexpr int maximumDecimals = 7;
+
+// Steps of one float tried on each side when the normalised value of a snapped plain value leads
+// to a neighbouring plain value; the neighbours differ only in the last digits.
+constexpr int fixedPointSearchSteps = 8;
+
+static_assert (std::atomic<std::uint64_t>::is_always_lock_free,
+               "the current value is read on the audio thread and must not take a lock");
 
 float finiteOrZero (float x) noexcept
 {
@@ -325,8 +333,10 @@ TivornParameterFloat::TivornParameterFloat (const juce::ParameterID& id,
       meta (isMeta)
 {
     defaultNormalised = finiteOrZero (defaultNormalised);
-    valueDefault = convertFrom0to1 (defaultNormalised);
-    value.store (valueDefault);
+    const auto defaults = valuesFor (defaultNormalised);
+    valueDefault = defaults.plain;
+    valueDefaultNormalised = defaults.normalised;
+    value.store (pack (defaults));
 
     if (stringFromValueFunction == nullptr)
     {
@@ -356,8 +366,10 @@ TivornParameterFloat::TivornParameterFloat (const juce::ParameterID& id,
       meta (isMeta)
 {
     defaultNormalised = finiteOrZero (defaultNormalised);
-    valueDefault = convertFrom0to1 (defaultNormalised);
-    value.store (valueDefault);
+    const auto defaults = valuesFor (defaultNormalised);
+    valueDefault = defaults.plain;
+    valueDefaultNormalised = defaults.normalised;
+    value.store (pack (defaults));
 
     stringFromValueFunction = makeTypedTextFunction (type);
 
@@ -373,7 +385,7 @@ TivornParameterFloat::TivornParameterFloat (const juce::ParameterID& id,
 //==============================================================================
 float TivornParameterFloat::getValue() const
 {
-    return convertTo0to1 (value.load());
+    return unpack (value.load()).normalised;
 }
 
 void TivornParameterFloat::setValue (float newValue)
@@ -381,8 +393,68 @@ void TivornParameterFloat::setValue (float newValue)
     if (! std::isfinite (newValue))
         return;
 
-    value.exchange (convertFrom0to1 (newValue));
+    value.exchange (pack (valuesFor (newValue)));
     reportChange();
+}
+
+std::uint64_t TivornParameterFloat::pack (Values values) noexcept
+{
+    static_assert (sizeof (Values) == sizeof (std::uint64_t), "both floats must fit the atomic word");
+    std::uint64_t packed = 0;
+    std::memcpy (&packed, &values, sizeof (packed));
+    return packed;
+}
+
+TivornParameterFloat::Values TivornParameterFloat::unpack (std::uint64_t packed) noexcept
+{
+    Values values {};
+    std::memcpy (&values, &packed, sizeof (values));
+    return values;
+}
+
+TivornParameterFloat::Values TivornParameterFloat::valuesFor (float normalised) const noexcept
+{
+    const auto limited = normalisedInput (normalised);
+    const auto mapped = range.convertFrom0to1 (limited);
+    const auto plain = range.snapToLegalValue (mapped);
+
+    // Besides an interval, a range may have a snap function of its own; the typed ranges have
+    // one that only limits, which moves nothing. A range without room (end <= start) holds only
+    // its start, at normalised 0.
+    const bool snaps = range.interval > 0.0f
+                    || plain != limitToRange (mapped, range.start, range.end)
+                    || ! (range.end > range.start);
+
+    if (snaps)
+        return { plain, normalisedOfSnapped (plain) };
+
+    return { plain, limited };
+}
+
+float TivornParameterFloat::normalisedOfSnapped (float plain) const noexcept
+{
+    const auto normalised = convertTo0to1 (plain);
+
+    if (convertFrom0to1 (normalised) == plain)
+        return normalised;
+
+    // Converting back landed beside the plain value: take the nearest normalised value that
+    // leads to it, so that setting the answer of getValue() again keeps both values.
+    auto below = normalised;
+    auto above = normalised;
+
+    for (int step = 0; step < fixedPointSearchSteps; ++step)
+    {
+        below = std::nextafter (below, 0.0f);
+        if (convertFrom0to1 (below) == plain)
+            return below;
+
+        above = std::nextafter (above, 1.0f);
+        if (convertFrom0to1 (above) == plain)
+            return above;
+    }
+
+    return normalised;
 }
 
 void TivornParameterFloat::reportChange()
@@ -393,7 +465,7 @@ void TivornParameterFloat::reportChange()
 
 float TivornParameterFloat::getDefaultValue() const
 {
-    return convertTo0to1 (valueDefault);
+    return valueDefaultNormalised;
 }
 
 int TivornParameterFloat::getNumSteps() const
@@ -438,7 +510,9 @@ const juce::NormalisableRange<float>& TivornParameterFloat::getNormalisableRange
 
 void TivornParameterFloat::makeCurrentValueDefault()
 {
-    valueDefault = value.load();
+    const auto current = unpack (value.load());
+    valueDefault = current.plain;
+    valueDefaultNormalised = current.normalised;
 }
 
 //==============================================================================

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <atomic>
+#include <cstdint>
 #include <functional>
 #include <utility>
 
@@ -10,9 +11,16 @@
 
 namespace tivorn
 {
-/** A continuous host parameter. The plain value is held atomically, because the host's audio
-    thread, the host's main thread and the editor all write it; it is always a finite value
-    inside the range. */
+/** A continuous host parameter. The current value is held as a plain value together with the
+    normalised value it was set with, both in one atomic word, because the host's audio thread,
+    the host's main thread and the editor all write it and every reader must see a matching pair.
+    The plain value is always a finite value inside the range.
+
+    Over a range without snapping, getValue() answers exactly the normalised value last given to
+    setValue() (limited to 0..1): converting to plain and back is not exact in single precision,
+    and hosts compare what they set with what they read, and saved states with states saved again.
+    Over a snapping range (an interval, or a snap function that moved the value) the normalised
+    value belongs to the snapped plain value, chosen so that setting it again changes nothing. */
 class TivornParameterFloat final : public juce::RangedAudioParameter
 {
 public:
@@ -59,7 +67,8 @@ public:
                           std::pair<float, float> startAndEnd);
 
     float getValue() const override;
-    /** Non-finite values are ignored: the parameter keeps its value and reports nothing. */
+    /** Values outside 0..1 are limited to it; non-finite values are ignored: the parameter keeps
+        its value and reports nothing. */
     void setValue (float newValue) override;
     float getDefaultValue() const override;
     int getNumSteps() const override;
@@ -72,7 +81,7 @@ public:
     const juce::NormalisableRange<float>& getNormalisableRange() const override;
 
     /** The current plain value, exactly as stored. */
-    float getPlainValue() const noexcept { return value.load(); }
+    float getPlainValue() const noexcept { return unpack (value.load()).plain; }
     float getPlainDefaultValue() const noexcept { return valueDefault; }
 
     /** The text of a plain value, as the host and the editor see it. */
@@ -94,11 +103,26 @@ public:
     static ValueFromString makeTypedValueFunction (Type type);
 
 private:
+    /** One state of the parameter: the plain value and the normalised value the host sees. */
+    struct Values
+    {
+        float plain;
+        float normalised;
+    };
+
+    static std::uint64_t pack (Values values) noexcept;
+    static Values unpack (std::uint64_t packed) noexcept;
+
+    /** The state that a finite normalised value leads to. */
+    Values valuesFor (float normalised) const noexcept;
+    /** The normalised value of a snapped plain value that leads back to that plain value. */
+    float normalisedOfSnapped (float plain) const noexcept;
     void reportChange();
 
     juce::NormalisableRange<float> range;
-    std::atomic<float> value { 0.0f };
+    std::atomic<std::uint64_t> value { 0 };
     float valueDefault = 0.0f;
+    float valueDefaultNormalised = 0.0f;
     StringFromValue stringFromValueFunction;
     ValueFromString valueFromStringFunction;
     ParameterChangeCallback changeCallback;

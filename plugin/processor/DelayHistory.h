@@ -113,6 +113,8 @@ public:
 
     /** The block stored in a ring slot (interleaved left, right); null before it is assigned. */
     float* getSlotBlock (int slot) const noexcept { return ring[(size_t) slot]; }
+    /** Every ring slot's block, indexed by slot. */
+    float* const* getSlotTable() const noexcept { return ring.data(); }
     /** The table block with this index; null when not mapped. */
     const float* getTableBlock (int index) const noexcept { return blocks[(size_t) index]; }
 

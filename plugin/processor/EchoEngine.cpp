@@ -1,5 +1,7 @@
 #include "plugin/processor/EchoEngine.h"
 
+#include "plugin/processor/EchoKernels.h"
+
 #include <algorithm>
 #include <cmath>
 #include <cstring>
@@ -14,8 +16,6 @@ constexpr int blockMask = History::blockMask;
 
 /** Taps at or below this level are neither read nor counted as audible. */
 constexpr float audibleLevel = 0.00001f;
-/** A tap whose output exceeds this in a block lights its meter. */
-constexpr float meterThreshold = 0.005f;
 /** The longest echo time in seconds and the history factor at 64 steps: 32 s x 32.875. */
 constexpr double historySecondsPerHz = 1052.0;
 
@@ -54,10 +54,7 @@ void catmullRomWeights (float t, float* weights) noexcept
     weights[3] = 0.5f * (t3 - t2);
 }
 
-inline float interpolate (const float* weights, float y0, float y1, float y2, float y3) noexcept
-{
-    return weights[0] * y0 + weights[1] * y1 + weights[2] * y2 + weights[3] * y3;
-}
+using echokernels::interpolate;
 
 /** Tap k's distance: ((k + push) / 4 + 1) x delay, odd taps pushed by half the swing. */
 inline float forwardDistance (int tap, float delay, float swing) noexcept
@@ -92,7 +89,14 @@ inline float sanitise (float sample) noexcept
 }
 } // namespace
 
-EchoEngine::EchoEngine() = default;
+EchoEngine::EchoEngine()
+{
+    for (int i = 0; i < maxRunLength; ++i)
+    {
+        scratch.leftSidePairs[2 * i] = 1.0f;
+        scratch.rightSidePairs[2 * i + 1] = 1.0f;
+    }
+}
 
 //==============================================================================
 void EchoEngine::prepare (const EchoSnapshot& snapshot, double newSampleRate)
@@ -110,6 +114,7 @@ void EchoEngine::prepare (const EchoSnapshot& snapshot, double newSampleRate)
     swingSmoother.reset (samplesFor (0.12, rate));
 
     const int shortRamp = samplesFor (0.02, rate);
+    tapRampLength = shortRamp;
     gate.reset (shortRamp);
 
     for (auto& smoother : tapLevelSmoothers)
@@ -161,7 +166,9 @@ void EchoEngine::clearExceptGate() noexcept
     currentLevels.fill (0.0f);
     normSteps = -1;
     audibleMask = 0;
+    audibleTaps = 0;
     lastPanFlips.fill (false);
+    tapRampSamplesLeft = std::numeric_limits<int>::max() / 2;
 }
 
 void EchoEngine::resetOnTransportStop()
@@ -371,23 +378,17 @@ void EchoEngine::process (juce::AudioBuffer<float>& buffer, int start, int count
     call.capacity = capacity;
     call.snapshot = &snapshot;
 
+    call.count = count;
     prepareCall (call, snapshot);
 
     int index = 0;
+    bool gateEnded = false;
 
-    while (index < count)
+    while (index < count && ! gateEnded)
     {
         if (runRendering && canRenderRun (call))
         {
-            bool gateEnded = false;
             index += renderRun (call, start + index, count - index, gateEnded);
-
-            if (gateEnded)
-            {
-                clearExceptGate();
-                return;
-            }
-
             continue;
         }
 
@@ -398,15 +399,19 @@ void EchoEngine::process (juce::AudioBuffer<float>& buffer, int start, int count
         float sumLeft = 0.0f, sumRight = 0.0f;
         readTapsOfSample (call, frame, sumLeft, sumRight);
         finishSample (call, start + index, frame.terms, sumLeft, sumRight);
-        const bool gateEnded = endSample (call, frame);
+        gateEnded = endSample (call, frame);
         ++index;
-
-        if (gateEnded)
-        {
-            clearExceptGate();
-            return;
-        }
     }
+
+    if (gateEnded)
+    {
+        // The remaining samples of the call keep their input.
+        clearExceptGate();
+        return;
+    }
+
+    lastSounding = call.sounding;
+    tapRampSamplesLeft = std::max (0, tapRampSamplesLeft - count);
 }
 
 void EchoEngine::prepareCall (CallState& call, const EchoSnapshot& snapshot)
@@ -422,11 +427,23 @@ void EchoEngine::prepareCall (CallState& call, const EchoSnapshot& snapshot)
     const float pendulum = snapshot.pendulum ? 1.0f : 0.0f;
     const float glideBase = snapshot.glideBaseTime > 0.0f ? snapshot.glideBaseTime : 0.0f;
 
-    float levelTargets[maxTaps];
-    for (int tap = 0; tap < maxTaps; ++tap)
-        levelTargets[tap] = tap < steps ? clampSafe (snapshot.levels[tap], 0.0f, 1.0f) : 0.0f;
+    alignas (32) float levelTargets[maxTaps];
+    echokernels::limitLevels (snapshot.levels, steps, levelTargets);
 
     call.stepsTarget = steps;
+
+    // With the same tap targets as last time and every tap ramp over, the tap bookkeeping below
+    // would change nothing: it is skipped, which keeps short calls cheap.
+    const bool targetsKept = paramsInitialised && steps == lastStepsTarget
+                             && std::memcmp (levelTargets, lastLevelTargets, sizeof (levelTargets)) == 0;
+    const bool sameTapTargets = targetsKept && tapRampSamplesLeft == 0;
+
+    if (! targetsKept)
+    {
+        std::memcpy (lastLevelTargets, levelTargets, sizeof (levelTargets));
+        lastStepsTarget = steps;
+        tapRampSamplesLeft = tapRampLength + call.count;
+    }
 
     if (! paramsInitialised)
     {
@@ -470,20 +487,22 @@ void EchoEngine::prepareCall (CallState& call, const EchoSnapshot& snapshot)
         pendulumSmoother.setTargetValue (pendulum);
         stepsSmoother.setTargetValue ((float) steps);
 
-        for (int tap = 0; tap < maxTaps; ++tap)
-            tapLevelSmoothers[(size_t) tap].setTargetValue (levelTargets[tap]);
+        if (! sameTapTargets)
+            for (int tap = 0; tap < maxTaps; ++tap)
+                tapLevelSmoothers[(size_t) tap].setTargetValue (levelTargets[tap]);
     }
 
     lastGlideBase = glideBase;
     call.glides = glideBase > 0.0f;
 
-    call.patternChanged = false;
-    for (int tap = 0; tap < maxTaps; ++tap)
-    {
-        if (snapshot.panFlips[tap] != lastPanFlips[(size_t) tap])
-            call.patternChanged = true;
+    call.patternChanged = std::memcmp (snapshot.panFlips, lastPanFlips.data(), sizeof (snapshot.panFlips)) != 0;
+    std::memcpy (lastPanFlips.data(), snapshot.panFlips, sizeof (snapshot.panFlips));
 
-        lastPanFlips[(size_t) tap] = snapshot.panFlips[tap];
+    if (sameTapTargets && ! call.patternChanged)
+    {
+        call.sounding = lastSounding;
+        call.levelsMoving = false;
+        return;
     }
 
     // Taps beyond the sounding count are silent and settled this call, so they are not visited.
@@ -511,12 +530,13 @@ void EchoEngine::prepareCall (CallState& call, const EchoSnapshot& snapshot)
 
     // The first sample's level and side update, which every call makes.
     refreshLevels (call);
+    lastSounding = call.sounding;
 }
 
 void EchoEngine::refreshLevels (CallState& call) noexcept
 {
     bool changed = false;
-    uint64_t mask = 0;
+    uint64_t mask = 0, audible = 0;
 
     for (int tap = 0; tap < call.sounding; ++tap)
     {
@@ -528,9 +548,16 @@ void EchoEngine::refreshLevels (CallState& call) noexcept
             changed = true;
         }
 
-        if (level > audibleLevel && tap < call.stepsTarget)
-            mask |= (uint64_t) 1 << tap;
+        if (level > audibleLevel)
+        {
+            audible |= (uint64_t) 1 << tap;
+
+            if (tap < call.stepsTarget)
+                mask |= (uint64_t) 1 << tap;
+        }
     }
+
+    audibleTaps = audible;
 
     if (changed || call.stepsTarget != normSteps)
     {
@@ -552,6 +579,7 @@ void EchoEngine::refreshLevels (CallState& call) noexcept
 void EchoEngine::refreshSides (CallState& call, uint64_t mask) noexcept
 {
     int audibleBefore = 0;
+    tapRampSamplesLeft = tapRampLength + call.count;
 
     for (int tap = 0; tap < maxTaps; ++tap)
     {
@@ -571,8 +599,9 @@ void EchoEngine::refreshSides (CallState& call, uint64_t mask) noexcept
 
 bool EchoEngine::canRenderRun (const CallState& call) const noexcept
 {
-    if (! call.stereo || crossfade.isSmoothing() || crossfadePending || currentTime != targetTime
-        || swingSmoother.isSmoothing() || stepsSmoother.isSmoothing())
+    // A crossfade reads two times per tap and stays sample by sample; a glide or a swing or
+    // steps ramp only moves the read positions from sample to sample.
+    if (! call.stereo || crossfade.isSmoothing() || crossfadePending)
         return false;
 
     if (call.levelsMoving)
@@ -646,13 +675,7 @@ EchoEngine::SampleFrame EchoEngine::beginSample (const CallState& call, int inde
     frame.pingPong = pingPongSmoother.getNextValue();
     frame.pendulum = pendulumSmoother.getNextValue();
 
-    if (tone != toneCache)
-    {
-        const auto rateFloat = (float) rate;
-        const float cutoff = std::min (700.0f * std::pow (34.285713f, tone), 0.45f * rateFloat);
-        toneCoef = 1.0f - std::exp (-2.0f * juce::MathConstants<float>::pi * cutoff / rateFloat);
-        toneCache = tone;
-    }
+    updateToneCoefficient (tone);
 
     frame.terms.coefficient = toneCoef;
     frame.terms.gate = gate.getNextValue();
@@ -708,7 +731,6 @@ void EchoEngine::readTapsOfSample (CallState& call, const SampleFrame& frame, fl
 {
     const bool stereo = call.stereo;
     const float pingPong = stereo ? frame.pingPong : 0.0f;
-    const bool meterMono = stereo && frame.pingPong >= 0.5f;
     const bool mirror = frame.pendulum > 0.0f && frame.tail > 0.0f;
     const float mirrorGain = frame.tail * frame.pendulum;
     const float amount = frame.crossfadeAmount;
@@ -735,9 +757,10 @@ void EchoEngine::readTapsOfSample (CallState& call, const SampleFrame& frame, fl
             right = right + (newRight - right) * amount;
         }
 
+        float mirrorLeft = 0.0f, mirrorRight = 0.0f;
+
         if (mirror)
         {
-            float mirrorLeft, mirrorRight;
             readAt (writePos, validFrames,
                     cached ? mirrorPositions[(size_t) tap]
                            : positionFor (mirrorDistance (tap, frame.delay, frame.pattern, frame.steps, frame.swing)),
@@ -753,16 +776,14 @@ void EchoEngine::readTapsOfSample (CallState& call, const SampleFrame& frame, fl
                 mirrorRight = mirrorRight + (newRight - mirrorRight) * amount;
             }
 
-            left += mirrorLeft * mirrorGain;
-            right += mirrorRight * mirrorGain;
         }
 
-        const float mono = (left + right) * 0.5f;
-        const float loudness = meterMono ? std::abs (mono) : std::max (std::abs (left), std::abs (right));
-        tapMeters[(size_t) tap] = std::max (tapMeters[(size_t) tap], loudness > meterThreshold ? normGain * level : 0.0f);
-
-        sumLeft += level * (left + pingPong * ((1.0f - side) * mono - left));
-        sumRight += level * (right + pingPong * (side * mono - right));
+        float sums[2] { sumLeft, sumRight };
+        const bool loud = echokernels::combineFrame (left, right, mirror, mirrorLeft, mirrorRight, mirrorGain, level, 1.0f - side, side,
+                                                     pingPong, sums);
+        sumLeft = sums[0];
+        sumRight = sums[1];
+        tapMeters[(size_t) tap] = std::max (tapMeters[(size_t) tap], loud ? normGain * level : 0.0f);
     }
 }
 
@@ -830,31 +851,47 @@ bool EchoEngine::endSample (const CallState& call, const SampleFrame& frame) noe
 //==============================================================================
 int EchoEngine::renderRun (CallState& call, int first, int available, bool& gateEnded) noexcept
 {
+    if (isSteady (call))
+        if (const int rendered = renderSteadyRun (call, first, available); rendered > 0)
+            return rendered;
+
     auto& run = scratch;
     const int firstWritePos = writePos;
     const int limit = std::min ({ available, maxRunLength, blockFrames - (writePos & blockMask) });
 
-    updateTapPositions (std::max (1.0f, (float) (currentTime * sampleRate)),
-                        swingSmoother.getCurrentValue(),
-                        stepsSmoother.getCurrentValue());
+    // While the time glides or swing or steps ramp, every sample has its own distances and the
+    // cache would only be refilled for nothing.
+    if (currentTime == targetTime && ! swingSmoother.isSmoothing() && ! stepsSmoother.isSmoothing())
+        updateTapPositions (std::max (1.0f, (float) (currentTime * sampleRate)),
+                            swingSmoother.getCurrentValue(),
+                            stepsSmoother.getCurrentValue());
 
     // Pass 1, sample by sample: ramps, envelope, feedback and the history write.
+    RunShape shape;
+    shape.firstWritePos = firstWritePos;
+    shape.perFrame = true;
+
     int length = 0;
-    int minValid = std::numeric_limits<int>::max();
-    bool anyMirror = false, allMirror = true;
 
     while (length < limit)
     {
         const SampleFrame frame = beginSample (call, first + length);
         run.valid[length] = validFrames;
-        minValid = std::min (minValid, validFrames);
-        run.pingPong[length] = frame.pingPong;
+        shape.minValid = std::min (shape.minValid, validFrames);
+        shape.maxValid = std::max (shape.maxValid, validFrames);
+
         const bool mirror = frame.pendulum > 0.0f && frame.tail > 0.0f;
         run.mirrorOn[length] = mirror;
-        anyMirror = anyMirror || mirror;
-        allMirror = allMirror && mirror;
-        run.mirrorGain[length] = frame.tail * frame.pendulum;
+        shape.anyMirror = shape.anyMirror || mirror;
+        run.pingPongPairs[2 * length] = run.pingPongPairs[2 * length + 1] = frame.pingPong;
+        run.mirrorGainPairs[2 * length] = run.mirrorGainPairs[2 * length + 1] = mirror ? frame.tail * frame.pendulum : 0.0f;
         run.terms[length] = frame.terms;
+        run.delays[length] = frame.delay;
+        run.patterns[length] = frame.pattern;
+        run.swings[length] = frame.swing;
+        run.steps[length] = frame.steps;
+        shape.movingPositions = shape.movingPositions || frame.delay != cachedDelay || frame.swing != cachedSwing
+                                || frame.steps != cachedSteps;
 
         const bool ended = endSample (call, frame);
         ++length;
@@ -866,72 +903,10 @@ int EchoEngine::renderRun (CallState& call, int first, int available, bool& gate
         }
     }
 
-    // Pass 2, tap by tap over the run: each sample's sum is built in tap order as it would be
-    // sample by sample, so the result does not depend on how a block is cut.
-    std::fill_n (run.sums, 2 * length, 0.0f);
+    shape.length = length;
 
-    for (int tap = 0; tap < call.sounding; ++tap)
-    {
-        auto& sideSmoother = tapSideSmoothers[(size_t) tap];
-        const bool sideRamps = sideSmoother.isSmoothing();
-
-        if (sideRamps)
-            for (int i = 0; i < length; ++i)
-                run.sides[i] = sideSmoother.getNextValue();
-
-        const float level = currentLevels[(size_t) tap];
-
-        if (level <= audibleLevel)
-            continue;
-
-        float* forward = run.forward;
-        fetchRun (forwardPositions[(size_t) tap], firstWritePos, length, minValid, forward);
-
-        if (anyMirror)
-        {
-            const float* mirrored = run.mirrored;
-            fetchRun (mirrorPositions[(size_t) tap], firstWritePos, length, minValid, run.mirrored);
-
-            if (allMirror)
-            {
-                for (int i = 0; i < length; ++i)
-                {
-                    forward[2 * i] += mirrored[2 * i] * run.mirrorGain[i];
-                    forward[2 * i + 1] += mirrored[2 * i + 1] * run.mirrorGain[i];
-                }
-            }
-            else
-            {
-                for (int i = 0; i < length; ++i)
-                {
-                    if (run.mirrorOn[i])
-                    {
-                        forward[2 * i] += mirrored[2 * i] * run.mirrorGain[i];
-                        forward[2 * i + 1] += mirrored[2 * i + 1] * run.mirrorGain[i];
-                    }
-                }
-            }
-        }
-
-        bool loud = false;
-
-        for (int i = 0; i < length; ++i)
-        {
-            const float left = forward[2 * i];
-            const float right = forward[2 * i + 1];
-            const float mono = (left + right) * 0.5f;
-            const float loudness = run.pingPong[i] >= 0.5f ? std::abs (mono) : std::max (std::abs (left), std::abs (right));
-            loud = loud || loudness > meterThreshold;
-        }
-
-        if (loud)
-            tapMeters[(size_t) tap] = std::max (tapMeters[(size_t) tap], normGain * level);
-
-        if (sideRamps)
-            accumulateTap (level, run.sides, 0.0f, length);
-        else
-            accumulateTap (level, nullptr, sideSmoother.getTargetValue(), length);
-    }
+    // Pass 2, tap by tap over the run; each sample's sum is still built in tap order.
+    accumulateTaps (call, shape);
 
     // Pass 3, sample by sample: tone filter, mix and output.
     for (int i = 0; i < length; ++i)
@@ -940,95 +915,491 @@ int EchoEngine::renderRun (CallState& call, int first, int available, bool& gate
     return length;
 }
 
-void EchoEngine::accumulateTap (float level, const float* sides, float side, int length) noexcept
+bool EchoEngine::isSteady (const CallState& call) const noexcept
 {
-    auto& run = scratch;
-    const float* forward = run.forward;
-    float* sums = run.sums;
-
-    if (sides != nullptr)
-    {
-        for (int i = 0; i < length; ++i)
-        {
-            const float left = forward[2 * i];
-            const float right = forward[2 * i + 1];
-            const float mono = (left + right) * 0.5f;
-            const float pingPong = run.pingPong[i];
-            sums[2 * i] += level * (left + pingPong * ((1.0f - sides[i]) * mono - left));
-            sums[2 * i + 1] += level * (right + pingPong * (sides[i] * mono - right));
-        }
-        return;
-    }
-
-    const float leftShare = 1.0f - side;
-
-    for (int i = 0; i < length; ++i)
-    {
-        const float left = forward[2 * i];
-        const float right = forward[2 * i + 1];
-        const float mono = (left + right) * 0.5f;
-        const float pingPong = run.pingPong[i];
-        sums[2 * i] += level * (left + pingPong * (leftShare * mono - left));
-        sums[2 * i + 1] += level * (right + pingPong * (side * mono - right));
-    }
+    // Nothing but the taps' sides may ramp; canRenderRun has covered the crossfade and levels.
+    return call.stereo && currentTime == targetTime && ! swingSmoother.isSmoothing() && ! stepsSmoother.isSmoothing()
+           && ! toneSmoother.isSmoothing() && ! mixSmoother.isSmoothing() && ! tailSmoother.isSmoothing()
+           && ! duckingSmoother.isSmoothing() && ! pingPongSmoother.isSmoothing() && ! pendulumSmoother.isSmoothing()
+           && ! gate.isSmoothing() && ! heldWetFade.isSmoothing();
 }
 
-void EchoEngine::fetchRun (const TapPosition& position, int firstWritePos, int length, int minValid, float* destination) const noexcept
+void EchoEngine::updateToneCoefficient (float tone) noexcept
 {
-    const int whole = position.whole;
-    const bool allValid = position.fraction == 0.0f ? whole <= minValid : (whole >= 2 && whole + 2 <= minValid);
+    if (tone == toneCache)
+        return;
 
-    if (! allValid)
+    const auto rateFloat = (float) sampleRate;
+    const float cutoff = std::min (700.0f * std::pow (34.285713f, tone), 0.45f * rateFloat);
+    toneCoef = 1.0f - std::exp (-2.0f * juce::MathConstants<float>::pi * cutoff / rateFloat);
+    toneCache = tone;
+}
+
+int EchoEngine::renderSteadyRun (CallState& call, int first, int available) noexcept
+{
+    auto& run = scratch;
+    const double rate = sampleRate;
+
+    // Every smoother but the sides is settled: its next value is its target, every sample.
+    const float steps = stepsSmoother.getTargetValue();
+    const float swing = swingSmoother.getTargetValue();
+    const float tail = tailSmoother.getTargetValue();
+    const float pendulum = pendulumSmoother.getTargetValue();
+    const float pingPong = pingPongSmoother.getTargetValue();
+    const float mix = mixSmoother.getTargetValue();
+    const float ducking = duckingSmoother.getTargetValue();
+    const float gateGain = gate.getTargetValue();
+    const float held = heldWetFade.getTargetValue();
+    const float delay = std::max (1.0f, (float) (currentTime * rate));
+    const float pattern = patternLength (steps, delay);
+
+    // The feedback of a run must come from before it, so the run is no longer than the shorter
+    // feedback distance.
+    const bool single = tail > 0.0f && pendulum < 1.0f;
+    const bool twice = tail > 0.0f && pendulum > 0.0f;
+    const TapPosition singlePosition = positionFor (pattern);
+    const TapPosition twicePosition = positionFor (2.0f * pattern);
+
+    int length = std::min ({ available, maxRunLength, blockFrames - (writePos & blockMask) });
+    if (single)
+        length = std::min (length, singlePosition.whole - 1);
+    if (twice)
+        length = std::min (length, twicePosition.whole - 1);
+
+    if (length < minimumSteadyRun && length < available)
+        return 0;
+
+    if (length < 1)
+        return 0;
+
+    updateTapPositions (delay, swing, steps);
+    updateToneCoefficient (toneSmoother.getTargetValue());
+
+    const int firstWritePos = writePos;
+
+    if ((writePos & blockMask) == 0)
+        history.assignSlotBlock (writePos >> blockShift);
+
+    // Inputs, and the valid history each sample sees (the silence trim may shorten it).
+    const float quietest = echokernels::sanitiseInputs (call.left + first, call.right + first, length, run.inLeft, run.inRight, run.peaks);
+
+    RunShape shape;
+    shape.firstWritePos = firstWritePos;
+    shape.length = length;
+    shape.pingPong = pingPong;
+    shape.anyMirror = pendulum > 0.0f && tail > 0.0f;
+    shape.mirrorGain = tail * pendulum;
+
+    const int capacity = call.capacity;
+    const int lastTap = call.stepsTarget - 1;
+    float reach = delay * (((float) lastTap + ((lastTap & 1) != 0 ? 0.5f : 0.0f)) * 0.25f + 1.0f);
+    if (shape.anyMirror)
+        reach += pattern;
+    const int limit = reach < 2.0e9f ? (int) reach + 3 : std::numeric_limits<int>::max();
+
+    int valid = validFrames;
+    int silent = silentFrames;
+    if (quietest > 0.0f)
+    {
+        // Sound all along: the valid history just grows towards the capacity.
+        for (int i = 0; i < length; ++i)
+            run.valid[i] = std::min (valid + i, capacity);
+
+        shape.minValid = std::min (valid, capacity);
+        shape.maxValid = run.valid[length - 1];
+        valid = std::min (valid + length, capacity);
+        silent = 0;
+    }
+    else
     {
         for (int i = 0; i < length; ++i)
-            readAt (firstWritePos + i, scratch.valid[i], position, true, destination[2 * i], destination[2 * i + 1]);
+        {
+            run.valid[i] = valid;
+            shape.minValid = std::min (shape.minValid, valid);
+            shape.maxValid = std::max (shape.maxValid, valid);
+            valid = std::min (valid + 1, capacity);
+
+            if (run.peaks[i] > 0.0f)
+            {
+                silent = 0;
+            }
+            else if (silent < capacity)
+            {
+                ++silent;
+                if (silent >= limit)
+                    valid = std::min (valid, limit);
+            }
+        }
+    }
+
+    // Feedback and the history write.
+    float* feedbackSingle = single ? run.forward : nullptr;
+    float* feedbackTwice = twice ? run.mirrored : nullptr;
+
+    if (single)
+        fetchRun (singlePosition, shape, feedbackSingle);
+    if (twice)
+        fetchRun (twicePosition, shape, feedbackTwice);
+
+    echokernels::writeFrames (run.inLeft, run.inRight, feedbackSingle, feedbackTwice, (1.0f - pendulum) * tail,
+                              tail * tail * pendulum, length, history.getSlotBlock (firstWritePos >> blockShift) + 2 * (firstWritePos & blockMask));
+
+    writePos = firstWritePos + length;
+    if (writePos >= ringFrames)
+        writePos = 0;
+
+    validFrames = valid;
+    silentFrames = silent;
+
+    accumulateTaps (call, shape);
+
+    // Tone filter, ducking, mix and output. Members are copied to locals: the output pointers
+    // could alias them as far as the compiler knows.
+    const float dry = std::min (1.0f, 2.0f * (1.0f - mix));
+    const float wetLevel = std::min (1.0f, 2.0f * mix);
+    const float coefficient = toneCoef;
+    const float gain = normGain;
+    const float attack = attackCoef, release = releaseCoef;
+    const float heldLeft = heldWet[0] * held, heldRight = heldWet[1] * held;
+    const float* sums = run.sums;
+    const float* peaks = run.peaks;
+    const float* cleanLeft = run.inLeft;
+    const float* cleanRight = run.inRight;
+    float* left = call.left + first;
+    float* right = call.right + first;
+    float follower = envelope;
+    float stateLeft = toneState[0], stateRight = toneState[1];
+    float wetLeft = lastWet[0], wetRight = lastWet[1];
+    constexpr float largest = std::numeric_limits<float>::max();
+
+    // The filter state is a blend of itself and the scaled sums, so while both stay far below the
+    // float range it cannot overflow and the per-sample guard can be left out.
+    // The recursions run without the per-sample guard first: once the filter state is not finite
+    // it stays so, so a finite end state means no sample needed the guard. Otherwise the run is
+    // done again from the start with it.
+    const float startFollower = follower, startLeft = stateLeft, startRight = stateRight;
+    float* followed = run.envelopes;
+    float* filtered = run.filtered;
+    echokernels::followAndFilter (peaks, sums, length, attack, release, gain, coefficient, follower, stateLeft, stateRight, followed,
+                                  filtered);
+    const bool finite = std::abs (stateLeft) <= largest && std::abs (stateRight) <= largest;
+
+    if (finite)
+    {
+        echokernels::mixOutputs (followed, filtered, cleanLeft, cleanRight, dry, wetLevel, ducking, gateGain, heldLeft, heldRight,
+                                 length, left, right, wetLeft, wetRight);
+    }
+    else
+    {
+        follower = startFollower;
+        stateLeft = startLeft;
+        stateRight = startRight;
+
+        for (int i = 0; i < length; ++i)
+        {
+            const float peak = peaks[i];
+            follower += (peak - follower) * (peak > follower ? attack : release);
+            const float duck = 1.0f / (1.0f + 15.0f * follower) - 1.0f;
+            const float wetGain = wetLevel * (1.0f + ducking * duck);
+
+            stateLeft += coefficient * (gain * sums[2 * i] - stateLeft);
+            stateRight += coefficient * (gain * sums[2 * i + 1] - stateRight);
+            stateLeft = std::abs (stateLeft) <= largest ? stateLeft : 0.0f;
+            stateRight = std::abs (stateRight) <= largest ? stateRight : 0.0f;
+
+            const float echoLeft = stateLeft * wetGain;
+            const float echoRight = stateRight * wetGain;
+            wetLeft = gateGain * echoLeft + heldLeft;
+            wetRight = gateGain * echoRight + heldRight;
+            left[i] = (cleanLeft[i] * (dry - 1.0f) + echoLeft) * gateGain + left[i] + heldLeft;
+            right[i] = (cleanRight[i] * (dry - 1.0f) + echoRight) * gateGain + right[i] + heldRight;
+        }
+    }
+
+    envelope = follower;
+    toneState[0] = stateLeft;
+    toneState[1] = stateRight;
+    lastWet[0] = wetLeft;
+    lastWet[1] = wetRight;
+    return length;
+}
+
+int EchoEngine::directFrames (const TapPosition& position, int writePosition) const noexcept
+{
+    int framePos = writePosition - position.whole;
+    if (framePos < 0)
+        framePos += ringFrames;
+
+    const int offset = framePos & blockMask;
+
+    if (position.fraction == 0.0f)
+        return blockFrames - offset;
+
+    // The points at framePos + 1 .. framePos - 2 must all lie in this block.
+    return (offset >= 2 && offset <= blockMask - 1) ? blockMask - offset : 0;
+}
+
+EchoEngine::RunValidity EchoEngine::validityOf (const TapPosition& position, const RunShape& shape) const noexcept
+{
+    const int whole = position.whole;
+
+    if (position.fraction == 0.0f)
+        return whole <= shape.minValid ? RunValidity::all : (whole > shape.maxValid ? RunValidity::none : RunValidity::some);
+
+    if (whole >= 2 && whole + 2 <= shape.minValid)
+        return RunValidity::all;
+
+    return whole - 1 > shape.maxValid ? RunValidity::none : RunValidity::some;
+}
+
+void EchoEngine::fetchRun (const TapPosition& position, const RunShape& shape, float* destination) const noexcept
+{
+    const auto validity = validityOf (position, shape);
+
+    if (validity != RunValidity::all)
+    {
+        for (int i = 0; i < shape.length; ++i)
+            readAt (shape.firstWritePos + i, scratch.valid[i], position, true, destination[2 * i], destination[2 * i + 1]);
         return;
     }
 
+    const echokernels::ReadSource source { nullptr, position.weights, position.fraction != 0.0f };
     int i = 0;
 
-    if (position.fraction == 0.0f)
+    while (i < shape.length)
     {
-        while (i < length)
+        const int frames = std::min (shape.length - i, directFrames (position, shape.firstWritePos + i));
+
+        if (frames > 0)
         {
-            int framePos = firstWritePos + i - whole;
+            int framePos = shape.firstWritePos + i - position.whole;
             if (framePos < 0)
                 framePos += ringFrames;
 
-            const int offset = framePos & blockMask;
-            const int count = std::min (length - i, blockFrames - offset);
-            std::memcpy (destination + 2 * i, frameAt (framePos), sizeof (float) * 2 * (size_t) count);
-            i += count;
-        }
-        return;
-    }
-
-    const float w0 = position.weights[0], w1 = position.weights[1], w2 = position.weights[2], w3 = position.weights[3];
-
-    while (i < length)
-    {
-        int framePos = firstWritePos + i - whole;
-        if (framePos < 0)
-            framePos += ringFrames;
-
-        const int offset = framePos & blockMask;
-
-        // Points at framePos + 1 .. framePos - 2 all inside this block: read the stretch straight.
-        if (offset >= 2 && offset <= blockMask - 1)
-        {
-            const int count = std::min (length - i, blockMask - offset);
-            const float* source = frameAt (framePos);
-            float* out = destination + 2 * i;
-
-            for (int m = 0; m < 2 * count; ++m)
-                out[m] = w0 * source[m + 2] + w1 * source[m] + w2 * source[m - 2] + w3 * source[m - 4];
-
-            i += count;
+            auto stretch = source;
+            stretch.frame = frameAt (framePos);
+            echokernels::readRun (stretch, frames, destination + 2 * i);
+            i += frames;
         }
         else
         {
-            readAt (firstWritePos + i, minValid, position, true, destination[2 * i], destination[2 * i + 1]);
+            readAt (shape.firstWritePos + i, scratch.valid[i], position, true, destination[2 * i], destination[2 * i + 1]);
             ++i;
         }
     }
+}
+
+void EchoEngine::accumulateTaps (const CallState& call, const RunShape& shape) noexcept
+{
+    auto& run = scratch;
+    const int length = shape.length;
+    std::fill_n (run.sums, 2 * length, 0.0f);
+    bool constantPairsFilled = false;
+
+    echokernels::TapRun tapRun;
+    std::memset (&tapRun, 0, sizeof (tapRun));
+    tapRun.pingPong = shape.pingPong;
+    tapRun.mirrorGain = shape.mirrorGain;
+    tapRun.pingPongPairs = run.pingPongPairs;
+    tapRun.mirrorGainPairs = run.mirrorGainPairs;
+    tapRun.sums = run.sums;
+
+    // Only audible taps are read; a side that ramps is stepped even for a silent tap.
+    uint64_t rampingSides = 0;
+
+    if (tapRampSamplesLeft > 0)
+        for (int tap = 0; tap < call.sounding; ++tap)
+            if (tapSideSmoothers[(size_t) tap].isSmoothing())
+                rampingSides |= (uint64_t) 1 << tap;
+
+    for (uint64_t visit = audibleTaps | rampingSides; visit != 0; visit &= visit - 1)
+    {
+        const int tap = __builtin_ctzll (visit);
+        auto& sideSmoother = tapSideSmoothers[(size_t) tap];
+        const bool sideRamps = ((rampingSides >> tap) & 1) != 0;
+
+        if (sideRamps)
+        {
+            for (int i = 0; i < length; ++i)
+            {
+                const float side = sideSmoother.getNextValue();
+                run.sidePairs[2 * i] = 1.0f - side;
+                run.sidePairs[2 * i + 1] = side;
+            }
+        }
+
+        const float level = currentLevels[(size_t) tap];
+
+        if (level <= audibleLevel)
+            continue;
+
+        const float side = sideSmoother.getTargetValue();
+        const auto& forward = forwardPositions[(size_t) tap];
+        const auto& mirror = mirrorPositions[(size_t) tap];
+        const auto forwardValidity = validityOf (forward, shape);
+        const auto mirrorValidity = shape.anyMirror ? validityOf (mirror, shape) : RunValidity::none;
+
+        if (! shape.movingPositions && forwardValidity == RunValidity::none && mirrorValidity == RunValidity::none)
+            continue; // every read is silent: the tap adds nothing
+
+        const float lit = normGain * level;
+        bool loud = false;
+
+        tapRun.level = level;
+        tapRun.meter = tapMeters[(size_t) tap] < lit;
+        tapRun.perFrame = shape.perFrame || sideRamps;
+        tapRun.leftShare = 1.0f - side;
+        tapRun.side = side;
+
+        if (tapRun.perFrame)
+        {
+            if (! shape.perFrame && ! constantPairsFilled)
+            {
+                fillConstantPairs (shape);
+                constantPairsFilled = true;
+            }
+
+            tapRun.sidePairs = sideRamps ? run.sidePairs : (side == 0.0f ? run.leftSidePairs : (side == 1.0f ? run.rightSidePairs : fillSidePairs (side, length)));
+        }
+
+        const bool direct = ! shape.movingPositions && forwardValidity == RunValidity::all && (mirrorValidity != RunValidity::some);
+
+        if (shape.movingPositions)
+        {
+            // The time glides or the swing or steps ramp: every sample reads at its own distance,
+            // eight samples at a time where all eight read straight from the blocks.
+            echokernels::MovingTapRun moving;
+            moving.tap = tap;
+            moving.level = level;
+            moving.frames = length;
+            moving.firstWritePos = shape.firstWritePos;
+            moving.ringFrames = ringFrames;
+            moving.maxReadDistance = maxReadDistance;
+            moving.slots = history.getSlotTable();
+            moving.delays = run.delays;
+            moving.swings = run.swings;
+            moving.patterns = run.patterns;
+            moving.steps = run.steps;
+            moving.valid = run.valid;
+            moving.withMirror = shape.anyMirror;
+            moving.sidePairs = tapRun.sidePairs;
+            moving.pingPongPairs = tapRun.pingPongPairs;
+            moving.mirrorGainPairs = tapRun.mirrorGainPairs;
+            moving.meter = tapRun.meter;
+            moving.sums = run.sums;
+
+            for (uint64_t skipped = echokernels::accumulateMovingTap (moving, loud); skipped != 0; skipped &= skipped - 1)
+            {
+                const int group = __builtin_ctzll (skipped);
+                for (int i = 8 * group; i < std::min (length, 8 * group + 8); ++i)
+                    loud = accumulateMovingTapFrame (tap, tapRun, shape, i) || loud;
+            }
+        }
+        else if (! direct)
+        {
+            // Reads at the edge of the valid history: sample by sample, as a single sample does.
+            for (int i = 0; i < length; ++i)
+                loud = accumulateTapFrame (tap, tapRun, shape, i) || loud;
+        }
+        else
+        {
+            const bool withMirror = mirrorValidity == RunValidity::all;
+            tapRun.hasMirror = withMirror;
+            tapRun.forwardWeights = forward.weights;
+            tapRun.interpolateForward = forward.fraction != 0.0f;
+            tapRun.mirrorWeights = mirror.weights;
+            tapRun.interpolateMirror = mirror.fraction != 0.0f;
+
+            int i = 0;
+
+            while (i < length)
+            {
+                int frames = std::min (length - i, directFrames (forward, shape.firstWritePos + i));
+                if (withMirror)
+                    frames = std::min (frames, directFrames (mirror, shape.firstWritePos + i));
+
+                if (frames <= 0)
+                {
+                    loud = accumulateTapFrame (tap, tapRun, shape, i) || loud;
+                    ++i;
+                    continue;
+                }
+
+                const float* forwardFrame = frameAt (wrapBack (shape.firstWritePos + i - forward.whole));
+                const float* mirrorFrame = withMirror ? frameAt (wrapBack (shape.firstWritePos + i - mirror.whole)) : nullptr;
+                loud = echokernels::accumulateTapRun (tapRun, i, frames, forwardFrame, mirrorFrame) || loud;
+                i += frames;
+            }
+        }
+
+        if (loud)
+            tapMeters[(size_t) tap] = std::max (tapMeters[(size_t) tap], lit);
+    }
+}
+
+bool EchoEngine::accumulateTapFrame (int tap, const echokernels::TapRun& tapRun, const RunShape& shape, int i) noexcept
+{
+    auto& run = scratch;
+    const int writePosition = shape.firstWritePos + i;
+    const int valid = run.valid[i];
+    const int m = 2 * i;
+
+    float left, right, mirrorLeft = 0.0f, mirrorRight = 0.0f;
+    readAt (writePosition, valid, forwardPositions[(size_t) tap], true, left, right);
+
+    const bool mirrorOn = shape.perFrame ? run.mirrorOn[i] : shape.anyMirror;
+    if (mirrorOn)
+        readAt (writePosition, valid, mirrorPositions[(size_t) tap], true, mirrorLeft, mirrorRight);
+
+    const float leftShare = tapRun.perFrame ? tapRun.sidePairs[m] : tapRun.leftShare;
+    const float side = tapRun.perFrame ? tapRun.sidePairs[m + 1] : tapRun.side;
+    const float pingPong = tapRun.perFrame ? tapRun.pingPongPairs[m] : tapRun.pingPong;
+    const float mirrorGain = tapRun.perFrame ? tapRun.mirrorGainPairs[m] : tapRun.mirrorGain;
+
+    return echokernels::combineFrame (left, right, mirrorOn, mirrorLeft, mirrorRight, mirrorGain, tapRun.level, leftShare, side,
+                                      pingPong, run.sums + m);
+}
+
+bool EchoEngine::accumulateMovingTapFrame (int tap, const echokernels::TapRun& tapRun, const RunShape& shape, int i) noexcept
+{
+    auto& run = scratch;
+    const int writePosition = shape.firstWritePos + i;
+    const int valid = run.valid[i];
+    const int m = 2 * i;
+    const float delay = run.delays[i], swing = run.swings[i];
+
+    float left, right, mirrorLeft = 0.0f, mirrorRight = 0.0f;
+    readAt (writePosition, valid, positionFor (forwardDistance (tap, delay, swing)), true, left, right);
+
+    const bool mirrorOn = run.mirrorOn[i];
+    if (mirrorOn)
+        readAt (writePosition, valid, positionFor (mirrorDistance (tap, delay, run.patterns[i], run.steps[i], swing)), true, mirrorLeft,
+                mirrorRight);
+
+    return echokernels::combineFrame (left, right, mirrorOn, mirrorLeft, mirrorRight, tapRun.mirrorGainPairs[m], tapRun.level,
+                                      tapRun.sidePairs[m], tapRun.sidePairs[m + 1], tapRun.pingPongPairs[m], run.sums + m);
+}
+
+void EchoEngine::fillConstantPairs (const RunShape& shape) noexcept
+{
+    for (int i = 0; i < 2 * shape.length; ++i)
+    {
+        scratch.pingPongPairs[i] = shape.pingPong;
+        scratch.mirrorGainPairs[i] = shape.mirrorGain;
+    }
+}
+
+const float* EchoEngine::fillSidePairs (float side, int length) noexcept
+{
+    for (int i = 0; i < length; ++i)
+    {
+        scratch.sidePairs[2 * i] = 1.0f - side;
+        scratch.sidePairs[2 * i + 1] = side;
+    }
+    return scratch.sidePairs;
+}
+
+int EchoEngine::wrapBack (int position) const noexcept
+{
+    return position < 0 ? position + ringFrames : position;
 }

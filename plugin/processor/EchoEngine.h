@@ -2,10 +2,12 @@
 
 #include <array>
 #include <cstdint>
+#include <limits>
 
 #include <juce_audio_basics/juce_audio_basics.h>
 
 #include "plugin/processor/DelayHistory.h"
+#include "plugin/processor/EchoKernels.h"
 #include "plugin/processor/LinearSmoother.h"
 
 /** The echo parameters as the engine reads them, copied once per block (and modulated by the
@@ -94,7 +96,7 @@ public:
     void setRunRendering (bool shouldUseRuns) noexcept { runRendering = shouldUseRuns; }
 
     /** Samples rendered tap by tap in one go; bounds the engine's scratch memory. */
-    static constexpr int maxRunLength = 256;
+    static constexpr int maxRunLength = 512;
 
 private:
     /** What the output stage of one sample needs besides the tap sum. */
@@ -127,6 +129,7 @@ private:
         int capacity = 0;
         int stepsTarget = 1;
         int sounding = 0;
+        int count = 0;
         bool levelsMoving = false;
         bool patternChanged = false;
         bool glides = false;
@@ -144,13 +147,50 @@ private:
     void readTapsOfSample (CallState& call, const SampleFrame& frame, float& sumLeft, float& sumRight) noexcept;
     void finishSample (const CallState& call, int index, const OutputTerms& terms, float sumLeft, float sumRight) noexcept;
 
+    /** How a run of samples is laid out for the tap pass. */
+    struct RunShape
+    {
+        int firstWritePos = 0;
+        int length = 0;
+        int minValid = std::numeric_limits<int>::max();
+        int maxValid = -1;
+        bool anyMirror = false;
+        /** The read distances change from sample to sample (kept per sample in the scratch). */
+        bool movingPositions = false;
+        /** Ping-pong and mirror gain per frame (pairs in the scratch) or the constants below. */
+        bool perFrame = false;
+        float pingPong = 0.0f;
+        float mirrorGain = 0.0f;
+    };
+
+    /** Whether every, no or only some samples of a run can read all points of a position. */
+    enum class RunValidity
+    {
+        all,
+        none,
+        some
+    };
+
     /** Renders up to `available` samples tap by tap; returns how many were rendered and sets
         gateEnded when the gate settled at 0 on the last of them. */
     int renderRun (CallState& call, int first, int available, bool& gateEnded) noexcept;
-    /** Reads one tap position for every sample of a run into interleaved left/right pairs. */
-    void fetchRun (const TapPosition& position, int firstWritePos, int length, int minValid, float* destination) const noexcept;
-    /** Adds one tap's share to the run's sums; `sides` per sample while its side ramps. */
-    void accumulateTap (float level, const float* sides, float side, int length) noexcept;
+    /** A run in which only the taps' sides may ramp: every stage works on the whole run.
+        Returns 0 when the run would be too short to be worth it. */
+    int renderSteadyRun (CallState& call, int first, int available) noexcept;
+    bool isSteady (const CallState& call) const noexcept;
+    void updateToneCoefficient (float tone) noexcept;
+
+    void accumulateTaps (const CallState& call, const RunShape& shape) noexcept;
+    bool accumulateTapFrame (int tap, const echokernels::TapRun& tapRun, const RunShape& shape, int index) noexcept;
+    bool accumulateMovingTapFrame (int tap, const echokernels::TapRun& tapRun, const RunShape& shape, int index) noexcept;
+    /** Reads one position for every sample of a run into interleaved left/right pairs. */
+    void fetchRun (const TapPosition& position, const RunShape& shape, float* destination) const noexcept;
+    RunValidity validityOf (const TapPosition& position, const RunShape& shape) const noexcept;
+    /** Samples from writePosition on whose four points lie inside one block; 0 at a block edge. */
+    int directFrames (const TapPosition& position, int writePosition) const noexcept;
+    int wrapBack (int position) const noexcept;
+    void fillConstantPairs (const RunShape& shape) noexcept;
+    const float* fillSidePairs (float side, int length) noexcept;
 
     TapPosition positionFor (float distance) const noexcept;
     void readAt (int writePosition, int valid, const TapPosition& position, bool stereo, float& left, float& right) const noexcept;
@@ -194,19 +234,44 @@ private:
     bool paramsInitialised = false;
 
     bool runRendering = true;
+
+    // What the last call's tap bookkeeping was made for, so that a call with the same tap targets
+    // after every tap ramp has ended can skip it.
+    float lastLevelTargets[maxTaps] {};
+    int lastStepsTarget = -1;
+    int lastSounding = 0;
+    /** Samples until every level and side ramp started so far has surely ended. */
+    int tapRampSamplesLeft = std::numeric_limits<int>::max() / 2;
+    int tapRampLength = 0;
+    /** Taps below the sounding count whose level is above the audible threshold. */
+    uint64_t audibleTaps = 0;
     /** The longest distance a read may start at: ring frames - 3, as a float not above it. */
     float maxReadDistance = 1.0f;
     int ringFrames = 0;
 
-    // Scratch for one run, interleaved left/right where two values per sample.
+    /** Shorter steady runs are rendered the general way. */
+    static constexpr int minimumSteadyRun = 16;
+
+    // Scratch for one run; pairs are interleaved left/right, one pair per sample.
     struct RunScratch
     {
         alignas (32) float sums[2 * maxRunLength] {};
         alignas (32) float forward[2 * maxRunLength] {};
         alignas (32) float mirrored[2 * maxRunLength] {};
-        alignas (32) float sides[maxRunLength] {};
-        alignas (32) float pingPong[maxRunLength] {};
-        alignas (32) float mirrorGain[maxRunLength] {};
+        alignas (32) float sidePairs[2 * maxRunLength] {};
+        alignas (32) float leftSidePairs[2 * maxRunLength] {};
+        alignas (32) float rightSidePairs[2 * maxRunLength] {};
+        alignas (32) float pingPongPairs[2 * maxRunLength] {};
+        alignas (32) float mirrorGainPairs[2 * maxRunLength] {};
+        alignas (32) float inLeft[maxRunLength] {};
+        alignas (32) float inRight[maxRunLength] {};
+        alignas (32) float peaks[maxRunLength] {};
+        alignas (32) float delays[maxRunLength] {};
+        alignas (32) float patterns[maxRunLength] {};
+        alignas (32) float swings[maxRunLength] {};
+        alignas (32) float steps[maxRunLength] {};
+        alignas (32) float envelopes[maxRunLength] {};
+        alignas (32) float filtered[2 * maxRunLength] {};
         OutputTerms terms[maxRunLength] {};
         int32_t valid[maxRunLength] {};
         bool mirrorOn[maxRunLength] {};

@@ -158,7 +158,7 @@ std::unique_ptr<juce::XmlElement> parseBytes (const void* data, size_t numBytes)
     end = std::find (bytes, end, '\0');
     const auto length = (int) (end - bytes);
 
-    if (length == 0 || ! juce::CharPointer_UTF8::isValidString (bytes, length))
+    if (length == 0 || ! tivorn::isStrictUtf8 (bytes, (size_t) length))
         return {};
 
     return parseText (juce::String::fromUTF8 (bytes, length));

@@ -241,8 +241,14 @@ TEST (ProductModuleLifetime, LoadsAndUnloadsManyTimesLeavingNoThreadOrMapping)
             auto second = createInstance (*module);
             ASSERT_NE (first, nullptr);
             ASSERT_NE (second, nullptr);
-            ASSERT_TRUE (first->activate (48000.0, 1, 256));
-            first->deactivate();
+            Rig rig (*first, 48000.0, 256);
+            ASSERT_TRUE (rig.isRunning());
+            rig.buffers.fillInputs (0.25f);
+            for (int block = 0; block < 4; ++block)
+                ASSERT_EQ (rig.run (256), CLAP_PROCESS_CONTINUE);
+
+            std::vector<uint8_t> state;
+            EXPECT_TRUE (second->saveState (state));
         }
 
         // A module whose symbols leaked stays mapped after dlclose, with JUCE's statics alive.

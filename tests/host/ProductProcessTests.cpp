@@ -102,3 +102,53 @@ TEST_F (ProductProcess, ReportsATailThatScalesWithTheSampleRate)
     EXPECT_LE (*at96k, 2u * *at48k + 1u);
     EXPECT_GE (*at96k + 1u, 2u * *at48k);
 }
+
+namespace
+{
+/** Index of the first output sample after the input impulse that is clearly not silent. */
+size_t firstEchoAfter (const qvhost::AudioData& output, size_t from)
+{
+    for (size_t i = from; i < output.frameCount(); ++i)
+        for (const auto& channel : output.channels)
+            if (std::abs (channel[i]) > 1.0e-3f)
+                return i;
+    return output.frameCount();
+}
+} // namespace
+
+TEST_F (ProductProcess, TimesItsSyncedEchoesByTheHostTempoAndKeepsTheLastTempoForZero)
+{
+    // With the initial settings the echo is synced to a quarter note and the first tap sounds one
+    // echo time after the input: 60 / tempo seconds.
+    struct Case
+    {
+        const char* what;
+        bool transport;
+        double tempo;
+        double expectedBpm;
+    };
+    const Case cases[] = {
+        { "120 BPM", true, 120.0, 120.0 },
+        { "150 BPM", true, 150.0, 150.0 },
+        { "tempo 0 keeps the last tempo (120 at start)", true, 0.0, 120.0 },
+        { "no transport keeps it too", false, 150.0, 120.0 },
+    };
+
+    for (const auto& c : cases)
+    {
+        auto fresh = createInstance (*module);
+        ASSERT_NE (fresh, nullptr);
+        const auto input = qvhost::makeImpulse (48000.0, 36000, 2, 0.5f);
+        qvhost::RenderOptions options;
+        options.blockSize = 480;
+        options.transport.present = c.transport;
+        options.transport.tempo = c.tempo;
+        qvhost::AudioData output;
+        std::string error;
+        ASSERT_TRUE (qvhost::renderOffline (*fresh, input, options, output, error)) << error;
+
+        const auto expected = 60.0 / c.expectedBpm * 48000.0;
+        const auto echo = (double) firstEchoAfter (output, 16);
+        EXPECT_NEAR (echo, expected, 2.0) << c.what;
+    }
+}

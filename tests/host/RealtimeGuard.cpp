@@ -50,7 +50,9 @@ Counts Scope::counts() const noexcept
 
 #if defined(QV_SANITIZED)
 
-    #include <sanitizer/allocator_interface.h>
+// The sanitizer runtimes export this; GCC ships no header for it.
+extern "C" int __sanitizer_install_malloc_and_free_hooks (void (*mallocHook) (const volatile void*, size_t),
+                                                          void (*freeHook) (const volatile void*));
 
 namespace
 {
@@ -124,38 +126,41 @@ void deleteAllocation (void* memory) noexcept
 }
 } // namespace
 
+// Default visibility: the whole build hides symbols, and a hidden hook is invisible to plug-ins.
+#define QV_HOOK __attribute__ ((visibility ("default")))
+
 extern "C"
 {
-    void* malloc (size_t size) noexcept
+    QV_HOOK void* malloc (size_t size) noexcept
     {
         countAllocation();
         return __libc_malloc (size);
     }
 
-    void* calloc (size_t count, size_t size) noexcept
+    QV_HOOK void* calloc (size_t count, size_t size) noexcept
     {
         countAllocation();
         return __libc_calloc (count, size);
     }
 
-    void* realloc (void* memory, size_t size) noexcept
+    QV_HOOK void* realloc (void* memory, size_t size) noexcept
     {
         countAllocation();
         return __libc_realloc (memory, size);
     }
 
-    void free (void* memory) noexcept
+    QV_HOOK void free (void* memory) noexcept
     {
         if (memory != nullptr)
             countDeallocation();
         __libc_free (memory);
     }
 
-    void* memalign (size_t alignment, size_t size) noexcept { return alignedAllocation (alignment, size); }
-    void* aligned_alloc (size_t alignment, size_t size) noexcept { return alignedAllocation (alignment, size); }
-    void* valloc (size_t size) noexcept { return alignedAllocation ((size_t) sysconf (_SC_PAGESIZE), size); }
+    QV_HOOK void* memalign (size_t alignment, size_t size) noexcept { return alignedAllocation (alignment, size); }
+    QV_HOOK void* aligned_alloc (size_t alignment, size_t size) noexcept { return alignedAllocation (alignment, size); }
+    QV_HOOK void* valloc (size_t size) noexcept { return alignedAllocation ((size_t) sysconf (_SC_PAGESIZE), size); }
 
-    int posix_memalign (void** result, size_t alignment, size_t size) noexcept
+    QV_HOOK int posix_memalign (void** result, size_t alignment, size_t size) noexcept
     {
         if (alignment < sizeof (void*) || (alignment & (alignment - 1)) != 0)
             return EINVAL;
@@ -163,26 +168,26 @@ extern "C"
         return *result != nullptr ? 0 : ENOMEM;
     }
 
-    void* mmap (void* address, size_t length, int protection, int flags, int fd, off_t offset) noexcept
+    QV_HOOK void* mmap (void* address, size_t length, int protection, int flags, int fd, off_t offset) noexcept
     {
         if (armed)
             ++threadCounts.memoryMaps;
         return reinterpret_cast<void*> (::syscall (SYS_mmap, address, length, protection, flags, fd, offset));
     }
 
-    void* mmap64 (void* address, size_t length, int protection, int flags, int fd, off_t offset) noexcept
+    QV_HOOK void* mmap64 (void* address, size_t length, int protection, int flags, int fd, off_t offset) noexcept
     {
         return mmap (address, length, protection, flags, fd, offset);
     }
 
-    int munmap (void* address, size_t length) noexcept
+    QV_HOOK int munmap (void* address, size_t length) noexcept
     {
         if (armed)
             ++threadCounts.memoryMaps;
         return (int) ::syscall (SYS_munmap, address, length);
     }
 
-    int pthread_mutex_lock (pthread_mutex_t* mutex) noexcept
+    QV_HOOK int pthread_mutex_lock (pthread_mutex_t* mutex) noexcept
     {
         if (armed)
             ++threadCounts.lockCalls;
@@ -190,43 +195,43 @@ extern "C"
     }
 }
 
-void* operator new (size_t size) { return newAllocation (size); }
-void* operator new[] (size_t size) { return newAllocation (size); }
-void* operator new (size_t size, const std::nothrow_t&) noexcept
+QV_HOOK void* operator new (size_t size) { return newAllocation (size); }
+QV_HOOK void* operator new[] (size_t size) { return newAllocation (size); }
+QV_HOOK void* operator new (size_t size, const std::nothrow_t&) noexcept
 {
     countAllocation();
     return __libc_malloc (size == 0 ? 1 : size);
 }
-void* operator new[] (size_t size, const std::nothrow_t&) noexcept
+QV_HOOK void* operator new[] (size_t size, const std::nothrow_t&) noexcept
 {
     countAllocation();
     return __libc_malloc (size == 0 ? 1 : size);
 }
-void* operator new (size_t size, std::align_val_t alignment) { return newAlignedAllocation (size, (size_t) alignment); }
-void* operator new[] (size_t size, std::align_val_t alignment) { return newAlignedAllocation (size, (size_t) alignment); }
-void* operator new (size_t size, std::align_val_t alignment, const std::nothrow_t&) noexcept
+QV_HOOK void* operator new (size_t size, std::align_val_t alignment) { return newAlignedAllocation (size, (size_t) alignment); }
+QV_HOOK void* operator new[] (size_t size, std::align_val_t alignment) { return newAlignedAllocation (size, (size_t) alignment); }
+QV_HOOK void* operator new (size_t size, std::align_val_t alignment, const std::nothrow_t&) noexcept
 {
     countAllocation();
     return __libc_memalign ((size_t) alignment, size == 0 ? 1 : size);
 }
-void* operator new[] (size_t size, std::align_val_t alignment, const std::nothrow_t&) noexcept
+QV_HOOK void* operator new[] (size_t size, std::align_val_t alignment, const std::nothrow_t&) noexcept
 {
     countAllocation();
     return __libc_memalign ((size_t) alignment, size == 0 ? 1 : size);
 }
 
-void operator delete (void* memory) noexcept { deleteAllocation (memory); }
-void operator delete[] (void* memory) noexcept { deleteAllocation (memory); }
-void operator delete (void* memory, size_t) noexcept { deleteAllocation (memory); }
-void operator delete[] (void* memory, size_t) noexcept { deleteAllocation (memory); }
-void operator delete (void* memory, const std::nothrow_t&) noexcept { deleteAllocation (memory); }
-void operator delete[] (void* memory, const std::nothrow_t&) noexcept { deleteAllocation (memory); }
-void operator delete (void* memory, std::align_val_t) noexcept { deleteAllocation (memory); }
-void operator delete[] (void* memory, std::align_val_t) noexcept { deleteAllocation (memory); }
-void operator delete (void* memory, size_t, std::align_val_t) noexcept { deleteAllocation (memory); }
-void operator delete[] (void* memory, size_t, std::align_val_t) noexcept { deleteAllocation (memory); }
-void operator delete (void* memory, std::align_val_t, const std::nothrow_t&) noexcept { deleteAllocation (memory); }
-void operator delete[] (void* memory, std::align_val_t, const std::nothrow_t&) noexcept { deleteAllocation (memory); }
+QV_HOOK void operator delete (void* memory) noexcept { deleteAllocation (memory); }
+QV_HOOK void operator delete[] (void* memory) noexcept { deleteAllocation (memory); }
+QV_HOOK void operator delete (void* memory, size_t) noexcept { deleteAllocation (memory); }
+QV_HOOK void operator delete[] (void* memory, size_t) noexcept { deleteAllocation (memory); }
+QV_HOOK void operator delete (void* memory, const std::nothrow_t&) noexcept { deleteAllocation (memory); }
+QV_HOOK void operator delete[] (void* memory, const std::nothrow_t&) noexcept { deleteAllocation (memory); }
+QV_HOOK void operator delete (void* memory, std::align_val_t) noexcept { deleteAllocation (memory); }
+QV_HOOK void operator delete[] (void* memory, std::align_val_t) noexcept { deleteAllocation (memory); }
+QV_HOOK void operator delete (void* memory, size_t, std::align_val_t) noexcept { deleteAllocation (memory); }
+QV_HOOK void operator delete[] (void* memory, size_t, std::align_val_t) noexcept { deleteAllocation (memory); }
+QV_HOOK void operator delete (void* memory, std::align_val_t, const std::nothrow_t&) noexcept { deleteAllocation (memory); }
+QV_HOOK void operator delete[] (void* memory, std::align_val_t, const std::nothrow_t&) noexcept { deleteAllocation (memory); }
 
 namespace rtguard
 {

@@ -86,19 +86,34 @@ TEST (RealtimeGuard, SeesAllocationsMadeInsideAPlugin)
     EXPECT_GE (counts.allocations, 1u);
 }
 
-TEST (RealtimeGuard, CatchesAProcessorThatAllocatesWhileProcessing)
+struct Hazard
 {
+    const char* variant;
+    uint64_t rtguard::Counts::*counter;
+    bool needsFullHooks;
+};
+
+class RealtimeGuardInPlugin : public ::testing::TestWithParam<Hazard>
+{
+};
+
+void PrintTo (const Hazard& hazard, std::ostream* out) { *out << hazard.variant; }
+
+TEST_P (RealtimeGuardInPlugin, FiresForAProcessorThatBreaksTheRuleAndStaysQuietOtherwise)
+{
+    if (GetParam().needsFullHooks && ! (rtguard::countsMemoryMaps() && rtguard::countsLocks()))
+        GTEST_SKIP() << "only allocations are visible under the sanitizers";
+
     auto module = loadModule (wrapperTestModulePath);
     ASSERT_NE (module, nullptr);
 
-    for (const char* variant : { "allocating", "" })
+    for (const char* variant : { GetParam().variant, "" })
     {
         const ScopedVariant scoped (variant);
         auto instance = createInstance (*module);
         ASSERT_NE (instance, nullptr);
         Rig rig (*instance, 48000.0, 64);
         ASSERT_TRUE (rig.isRunning());
-        rig.run (64); // first block outside the guard
 
         rtguard::Counts counts;
         {
@@ -107,10 +122,17 @@ TEST (RealtimeGuard, CatchesAProcessorThatAllocatesWhileProcessing)
                 rig.run (64);
             counts = guard.counts();
         }
+
         if (*variant != 0)
-            EXPECT_GE (counts.allocations, 4u) << "the guard must fire for an allocating processor";
+            EXPECT_GE (counts.*(GetParam().counter), 4u) << "the guard must fire for a processor that breaks the rule";
         else
             EXPECT_TRUE (counts.isClean()) << "the wrapper itself allocates, maps or locks nothing: " << counts.allocations << " "
                                            << counts.memoryMaps << " " << counts.lockCalls;
     }
 }
+
+INSTANTIATE_TEST_SUITE_P (Hazards, RealtimeGuardInPlugin,
+                          ::testing::Values (Hazard { "allocating", &rtguard::Counts::allocations, false },
+                                             Hazard { "locking", &rtguard::Counts::lockCalls, true },
+                                             Hazard { "mapping", &rtguard::Counts::memoryMaps, true }),
+                          [] (const auto& info) { return std::string (info.param.variant); });

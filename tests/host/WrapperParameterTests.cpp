@@ -1,6 +1,8 @@
 // The wrapper's parameter mapping, through a module built around a test processor whose
 // parameters are known: ids, flags, ranges, texts, events in and out.
 
+#include <cctype>
+
 #include "WrapperFixture.h"
 
 using namespace hosttest;
@@ -290,6 +292,76 @@ TEST_F (WrapperModule, DeliversChangesInTheNextBlockWhileProcessingWithoutAsking
     EXPECT_TRUE (instance->record().getViolations().empty());
 }
 
+TEST_F (WrapperModule, AsksForAFlushFromTheMainThreadWhenProcessingStopsWithChangesWaiting)
+{
+    {
+        Rig rig (*instance, 48000.0, 32);
+        ASSERT_TRUE (rig.isRunning());
+        ASSERT_TRUE (instance->loadState (stateWith (std::vector<float> (8, 1.0f))));
+        EXPECT_EQ (instance->record().flushRequests.load(), 0) << "the next block would take them";
+    }
+
+    // Processing stopped before another block: the plug-in goes through the main thread, where
+    // request_flush is allowed.
+    EXPECT_GE (instance->record().callbackRequests.load(), 1);
+    instance->runMainThreadCallbacks();
+    EXPECT_EQ (instance->record().flushRequests.load(), 1);
+
+    qvhost::InputEventList in;
+    qvhost::OutputEventList out;
+    instance->flush (in, out);
+    EXPECT_EQ (out.size(), 8u * 3u);
+    EXPECT_TRUE (instance->record().getViolations().empty());
+}
+
+TEST_F (WrapperModule, PassesProcessorChangeReportsToTheHostOnTheMainThread)
+{
+    ASSERT_TRUE (instance->loadState (stateWith (std::vector<float> (8, 0.0f), wrappertest::reportChanges)));
+    EXPECT_EQ (instance->record().markDirtyCalls.load(), 0) << "only from on_main_thread";
+    instance->runMainThreadCallbacks();
+
+    EXPECT_EQ (instance->record().markDirtyCalls.load(), 1);
+    EXPECT_EQ (instance->record().paramRescans.load(), 1);
+    EXPECT_EQ (instance->record().paramRescanFlags.load(),
+               (uint32_t) (CLAP_PARAM_RESCAN_VALUES | CLAP_PARAM_RESCAN_TEXT | CLAP_PARAM_RESCAN_INFO));
+    EXPECT_TRUE (instance->record().getViolations().empty());
+}
+
+TEST_F (WrapperModule, KeepsTheLatencyWhileActiveAndAsksForARestartToChangeIt)
+{
+    ASSERT_TRUE (instance->activate (48000.0, 1, 64));
+    EXPECT_EQ (instance->latency(), 0u);
+    EXPECT_EQ (instance->record().latencyChangedCalls.load(), 0);
+
+    ASSERT_TRUE (instance->loadState (stateWith (std::vector<float> (8, 0.0f), wrappertest::changeLatency)));
+    instance->runMainThreadCallbacks();
+    EXPECT_EQ (instance->record().restartRequests.load(), 1);
+    EXPECT_EQ (instance->latency(), 0u) << "frozen while active";
+
+    instance->deactivate();
+    ASSERT_TRUE (instance->activate (48000.0, 1, 64));
+    EXPECT_EQ (instance->latency(), (uint32_t) wrappertest::changedLatency);
+    EXPECT_EQ (instance->record().latencyChangedCalls.load(), 1) << "reported during activate";
+    EXPECT_TRUE (instance->record().getViolations().empty());
+}
+
+TEST_F (WrapperModule, ReportsTheValueAParameterMadeOfAChangeNotTheValueAskedFor)
+{
+    // Tail Mode has six choices: 0.13 lands on the second, at 0.2.
+    std::vector<float> values (8, 0.0f);
+    values[4] = 0.13f;
+    ASSERT_TRUE (instance->loadState (stateWith (values)));
+
+    qvhost::InputEventList in;
+    qvhost::OutputEventList out;
+    instance->flush (in, out);
+    const auto events = recordsOf (out);
+    ASSERT_EQ (events.size(), 8u * 3u);
+    EXPECT_EQ (events[4 * 3 + 1].paramId, id ("Tail Mode"));
+    EXPECT_EQ (events[4 * 3 + 1].value, instance->value (id ("Tail Mode")));
+    EXPECT_EQ (events[4 * 3 + 1].value, (double) 0.2f);
+}
+
 TEST_F (WrapperModule, KeepsEventsAHostCouldNotTakeForLaterInOrder)
 {
     std::vector<float> values (std::size (expectedParameters), 1.0f);
@@ -378,6 +450,8 @@ struct RefusedVariant
     const char* logExcerpt;
 };
 
+void PrintTo (const RefusedVariant& v, std::ostream* out) { *out << v.variant; }
+
 class WrapperModuleRefusal : public ::testing::TestWithParam<RefusedVariant>
 {
 };
@@ -398,4 +472,12 @@ INSTANTIATE_TEST_SUITE_P (
     Variants, WrapperModuleRefusal,
     ::testing::Values (RefusedVariant { "collision", "parameters \"Aa\" and \"BB\" share the CLAP id 2112" },
                        RefusedVariant { "invalid-id", "hashes to the reserved invalid id" },
-                       RefusedVariant { "none", "the processor could not be created" }));
+                       RefusedVariant { "none", "the processor could not be created" }),
+    [] (const auto& info)
+    {
+        std::string name;
+        for (const char* c = info.param.variant; *c != 0; ++c)
+            if (std::isalnum ((unsigned char) *c))
+                name += *c;
+        return name;
+    });

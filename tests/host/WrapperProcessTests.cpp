@@ -331,3 +331,18 @@ TEST_F (WrapperProcess, TearsDownAnInstanceDestroyedWhileActiveAndProcessing)
     instance.reset();
     SUCCEED();
 }
+
+TEST_F (WrapperProcess, HandsTheProcessorSilenceInPlaceOfNonFiniteInputSamples)
+{
+    Rig rig (*instance, 48000.0, 8);
+    ASSERT_TRUE (rig.isRunning());
+    const float in[8] = { 0.5f, std::nanf (""), INFINITY, -INFINITY, 1.0e30f, -0.25f, 1.0e-40f, 0.0f };
+    const float expected[8] = { 0.5f, 0.0f, 0.0f, 0.0f, 1.0e30f, -0.25f, 1.0e-40f, 0.0f };
+    std::copy (in, in + 8, rig.buffers.input (0, 0));
+    std::copy (in, in + 8, rig.buffers.input (0, 1));
+
+    ASSERT_EQ (rig.run (8), CLAP_PROCESS_CONTINUE);
+    for (size_t channel = 0; channel < 2; ++channel)
+        for (size_t i = 0; i < 8; ++i)
+            EXPECT_EQ (rig.buffers.output (0, channel)[i], expected[i]) << channel << " " << i;
+}

@@ -2,6 +2,7 @@
 // fail, and a state load that holds off a processing audio thread.
 
 #include <atomic>
+#include <cctype>
 #include <thread>
 
 #include "WrapperFixture.h"
@@ -117,6 +118,9 @@ struct HoldCase
     uint8_t hold;
 };
 
+// Keeps the test names that ctest shows readable and stable.
+void PrintTo (const HoldCase& c, std::ostream* out) { *out << c.what; }
+
 class WrapperStateWhileProcessing : public WrapperState, public ::testing::WithParamInterface<HoldCase>
 {
 };
@@ -167,4 +171,11 @@ INSTANTIATE_TEST_SUITE_P (Holds, WrapperStateWhileProcessing,
                           ::testing::Values (HoldCase { "suspended and locked", wrappertest::holdSuspends | wrappertest::holdLocks },
                                              HoldCase { "locked only", wrappertest::holdLocks },
                                              HoldCase { "suspended only", wrappertest::holdSuspends }),
-                          [] (const auto& info) { return std::to_string (info.param.hold); });
+                          [] (const auto& info)
+                          {
+                              std::string name;
+                              for (const char* c = info.param.what; *c != 0; ++c)
+                                  if (std::isalnum ((unsigned char) *c))
+                                      name += *c;
+                              return name;
+                          });

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include "tools/host/SanitizerOptions.h"
+
 // Each test process gets its own empty home: the plug-in keeps its settings and presets there.
 int main (int argc, char** argv)
 {

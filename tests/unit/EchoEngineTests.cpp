@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <array>
 #include <chrono>
+#include <limits>
 #include <cmath>
 #include <memory>
 #include <thread>
@@ -68,6 +70,7 @@ struct Change
 {
     int at;
     EchoSnapshot snapshot;
+    bool transportStops = false; // the host transport stops just before this sample
 };
 
 /** Renders the whole signal in blocks of blockSize, cutting blocks where the snapshot changes. */
@@ -80,7 +83,11 @@ void render (EchoEngine& engine, Signal& signal, const std::vector<Change>& chan
     while (position < signal.size())
     {
         while (next < changes.size() && changes[next].at <= position)
+        {
+            if (changes[next].transportStops)
+                engine.resetOnTransportStop();
             current = changes[next++].snapshot;
+        }
 
         int end = std::min (position + blockSize, signal.size());
         if (next < changes.size())
@@ -265,6 +272,41 @@ TEST (EchoEngine, FactoryPatternAlternatesSidesWithPingPongAndAFlipSwapsATap)
             EXPECT_NEAR (meters[(size_t) tap], expected, 1.0e-6) << tap;
         }
     }
+}
+
+TEST (EchoEngine, RaisingATapFromSilenceMovesTheLaterTapsToTheOtherSideOverTwentyMilliseconds)
+{
+    // Factory pattern with ping-pong: taps 1, 5, 9, 13 sit left, right, left, right. Tap 3 raised
+    // at sample 20000 makes it the second audible tap, so taps 5, 9 and 13 change sides, each
+    // ramping over 960 samples (20 ms). Tap 5's echo of an impulse arrives 480 steps into its
+    // ramp, in the middle; taps 9 and 13 arrive after it.
+    const int delay = 4800;
+    const int change = 20000;
+    const int at = change + 479 - 2 * delay;
+
+    auto before = quietSnapshot (0.1f);
+    setFactoryPattern (before);
+    before.pingPong = true;
+    auto after = before;
+    after.levels[2] = 1.0f;
+
+    auto signal = impulse (at + 4 * delay + 10, at);
+    auto engine = preparedEngine (before);
+    render (*engine, signal, { { 0, before }, { change, after } }, 256);
+
+    const auto echo = [&signal, at] (int inT4) { return std::pair { signal.left()[(size_t) (at + inT4 * 1200)], signal.right()[(size_t) (at + inT4 * 1200)] }; };
+
+    const auto [left5, right5] = echo (8); // tap 5: half way, both sides alike
+    EXPECT_GT (std::abs (left5), 0.05f);
+    EXPECT_NEAR (left5, right5, 1.0e-4 * std::abs (left5)); // the ramp accumulates 480 float steps
+
+    const auto [left9, right9] = echo (12); // tap 9: now right
+    EXPECT_GT (std::abs (right9), 0.05f);
+    EXPECT_NEAR (left9, 0.0f, 1.0e-9);
+
+    const auto [left13, right13] = echo (16); // tap 13: now left
+    EXPECT_GT (std::abs (left13), 0.05f);
+    EXPECT_NEAR (right13, 0.0f, 1.0e-9);
 }
 
 TEST (EchoEngine, FourStepsWithHalfTailRepeatEveryEchoTimeAndThePendulumMirrorsThePattern)
@@ -535,58 +577,219 @@ TEST (EchoEngine, MixSetsDryAndWetGainsAndDuckingLowersTheEchoesUnderLoudInput)
     }
 }
 
+namespace
+{
+struct Scenario
+{
+    const char* name;
+    std::vector<Change> changes;
+    /** Shapes the input: silence, non-finite samples and so on. */
+    void (*prepareInput) (Signal&) = nullptr;
+};
+
+std::vector<Scenario> blockScenarios()
+{
+    std::vector<Scenario> scenarios;
+
+    {
+        // 64 steps, tail, pendulum, ping-pong, swing, flips, a non-integer time, then changes of
+        // time, levels, swing and flips while it plays.
+        auto first = quietSnapshot (0.0123f);
+        for (int tap = 0; tap < 64; ++tap)
+            first.levels[tap] = (tap % 3 == 0) ? 0.2f + 0.01f * (float) tap : 0.0f;
+        first.tail = 0.6f;
+        first.pendulum = true;
+        first.pingPong = true;
+        first.swing = 0.3f;
+        first.panFlips[3] = true;
+        first.tone = 0.4f;
+        first.ducking = 0.3f;
+
+        auto second = first;
+        second.time = 0.0171f;
+        second.levels[1] = 0.9f;
+        second.swing = 0.7f;
+        second.panFlips[6] = true;
+        second.steps = 40;
+        second.mix = 0.8f;
+
+        auto third = second;
+        third.pendulum = false;
+        third.pingPong = false;
+        third.tail = 0.2f;
+
+        scenarios.push_back ({ "busy pattern with changes", { { 0, first }, { 9001, second }, { 21000, third } } });
+    }
+
+    {
+        // The factory pattern with gaps of silence, ducking, a transport stop and the effect
+        // switched off and on.
+        auto factory = quietSnapshot (0.05f);
+        setFactoryPattern (factory);
+        factory.tone = 0.68f;
+        factory.mix = 0.36f;
+        factory.ducking = 0.8f;
+        auto off = factory;
+        off.active = false;
+
+        scenarios.push_back ({ "factory with silence, stop and switch",
+                               { { 0, factory }, { 12345, factory, true }, { 20000, off }, { 23000, factory } },
+                               [] (Signal& signal)
+                               {
+                                   for (int n = 5000; n < 11000; ++n)
+                                       signal.left()[(size_t) n] = signal.right()[(size_t) n] = 0.0f;
+                                   for (int n = 30000; n < 40000; ++n)
+                                       signal.left()[(size_t) n] = signal.right()[(size_t) n] = 0.0f;
+                               } });
+    }
+
+    {
+        // Echo times so short that the feedback comes from within one run, and one step.
+        auto tiny = quietSnapshot (0.0005f);
+        for (int tap = 0; tap < 8; ++tap)
+            tiny.levels[tap] = 0.5f;
+        tiny.steps = 4;
+        tiny.tail = 0.8f;
+        tiny.pingPong = true;
+        auto single = tiny;
+        single.steps = 1;
+        single.time = 0.00013f;
+        auto pendulum = tiny;
+        pendulum.pendulum = true;
+        pendulum.time = 0.002f;
+
+        scenarios.push_back ({ "very short times", { { 0, tiny }, { 13000, single }, { 26000, pendulum } } });
+    }
+
+    {
+        // Ping-pong, pendulum, tail and mix ramping on their own while the taps stay put, plus
+        // a level change that moves the sides of the later taps.
+        auto base = quietSnapshot (0.02f);
+        for (int tap = 0; tap < 16; tap += 2)
+            base.levels[tap] = 0.6f;
+        base.tail = 0.3f;
+        auto toggled = base;
+        toggled.pingPong = true;
+        toggled.pendulum = true;
+        toggled.mix = 0.9f;
+        toggled.tail = 0.7f;
+        auto moved = toggled;
+        moved.levels[1] = 0.7f;
+        moved.tone = 0.1f;
+
+        scenarios.push_back ({ "switch ramps and side moves", { { 0, base }, { 7000, toggled }, { 15000, moved }, { 30000, base } } });
+    }
+
+    {
+        // An LFO moving the time: it glides while the base stays, and a new base crossfades.
+        auto base = quietSnapshot (0.021f);
+        for (int tap = 0; tap < 12; tap += 3)
+            base.levels[tap] = 0.5f;
+        base.glideBaseTime = 0.02f;
+        base.tail = 0.4f;
+        base.pendulum = true;
+        auto moved = base;
+        moved.time = 0.0187f;
+        auto rebased = moved;
+        rebased.glideBaseTime = 0.025f;
+        rebased.time = 0.026f;
+
+        scenarios.push_back ({ "gliding time", { { 0, base }, { 4000, moved }, { 4008, base }, { 4016, moved }, { 20000, rebased } } });
+    }
+
+    {
+        // Non-finite input samples here and there.
+        auto snapshot = quietSnapshot (0.011f);
+        setFactoryPattern (snapshot);
+        snapshot.tail = 0.5f;
+        snapshot.pingPong = true;
+        snapshot.ducking = 1.0f;
+
+        scenarios.push_back ({ "non-finite input", { { 0, snapshot } },
+                               [] (Signal& signal)
+                               {
+                                   for (int n = 777; n < signal.size(); n += 4099)
+                                   {
+                                       signal.left()[(size_t) n] = std::numeric_limits<float>::quiet_NaN();
+                                       signal.right()[(size_t) n + 1] = std::numeric_limits<float>::infinity();
+                                   }
+                               } });
+    }
+
+    {
+        // Samples near the largest float: sums overflow, and the filter must recover the same way
+        // however the block is cut.
+        auto snapshot = quietSnapshot (0.003f);
+        for (int tap = 0; tap < 8; ++tap)
+            snapshot.levels[tap] = 1.0f;
+        snapshot.tail = 0.85f;
+
+        scenarios.push_back ({ "enormous input", { { 0, snapshot } },
+                               [] (Signal& signal)
+                               {
+                                   for (int n = 1000; n < 1100; ++n)
+                                       signal.left()[(size_t) n] = signal.right()[(size_t) n] = (n % 2 == 0 ? 3.0e38f : -3.0e38f);
+                               } });
+    }
+
+    return scenarios;
+}
+
+bool sameSample (float a, float b)
+{
+    return a == b || (std::isnan (a) && std::isnan (b));
+}
+} // namespace
+
 TEST (EchoEngine, OutputDoesNotDependOnHowBlocksAreCut)
 {
-    // A busy setting: 64 steps, tail, pendulum, ping-pong, swing, flips, a non-integer time,
-    // then changes of time, levels, swing and flips while it plays.
-    auto first = quietSnapshot (0.0123f);
-    for (int tap = 0; tap < 64; ++tap)
-        first.levels[tap] = (tap % 3 == 0) ? 0.2f + 0.01f * (float) tap : 0.0f;
-    first.tail = 0.6f;
-    first.pendulum = true;
-    first.pingPong = true;
-    first.swing = 0.3f;
-    first.panFlips[3] = true;
-    first.tone = 0.4f;
-    first.ducking = 0.3f;
-
-    auto second = first;
-    second.time = 0.0171f;
-    second.levels[1] = 0.9f;
-    second.swing = 0.7f;
-    second.panFlips[6] = true;
-    second.steps = 40;
-    second.mix = 0.8f;
-
-    auto third = second;
-    third.pendulum = false;
-    third.pingPong = false;
-    third.tail = 0.2f;
-
-    const std::vector<Change> changes { { 0, first }, { 9001, second }, { 21000, third } };
     const int length = 40000;
 
-    auto reference = toneSignal (length);
-    auto referenceEngine = preparedEngine (first);
-    referenceEngine->setRunRendering (false);
-    render (*referenceEngine, reference, changes, 1);
-
-    for (const int blockSize : { 1, 7, 64, 4096 })
+    for (const auto& scenario : blockScenarios())
     {
-        for (const bool runs : { true, false })
+        const auto first = scenario.changes.front().snapshot;
+        auto makeInput = [&]
         {
-            if (blockSize == 1 && ! runs)
-                continue; // that is the reference
-
             auto signal = toneSignal (length);
-            auto engine = preparedEngine (first);
-            engine->setRunRendering (runs);
-            render (*engine, signal, changes, blockSize);
+            if (scenario.prepareInput != nullptr)
+                scenario.prepareInput (signal);
+            return signal;
+        };
 
-            for (int channel = 0; channel < 2; ++channel)
-                for (int n = 0; n < length; ++n)
-                    ASSERT_EQ (signal.channels[(size_t) channel][(size_t) n], reference.channels[(size_t) channel][(size_t) n])
-                        << "block " << blockSize << " runs " << runs << " channel " << channel << " sample " << n;
+        // The reference renders every sample on its own, one sample per call.
+        auto reference = makeInput();
+        auto referenceEngine = preparedEngine (first);
+        referenceEngine->setRunRendering (false);
+        render (*referenceEngine, reference, scenario.changes, 1);
+
+        for (const int blockSize : { 1, 7, 64, 4096 })
+        {
+            std::array<float, 64> meters[2];
+
+            for (const bool runs : { true, false })
+            {
+                if (blockSize == 1 && ! runs)
+                    continue; // that is the reference
+
+                auto signal = makeInput();
+                auto engine = preparedEngine (first);
+                engine->setRunRendering (runs);
+                render (*engine, signal, scenario.changes, blockSize);
+
+                for (int channel = 0; channel < 2; ++channel)
+                    for (int n = 0; n < length; ++n)
+                        ASSERT_TRUE (sameSample (signal.channels[(size_t) channel][(size_t) n], reference.channels[(size_t) channel][(size_t) n]))
+                            << scenario.name << ": block " << blockSize << " runs " << runs << " channel " << channel << " sample " << n
+                            << ": " << signal.channels[(size_t) channel][(size_t) n] << " vs " << reference.channels[(size_t) channel][(size_t) n];
+
+                meters[runs ? 0 : 1] = engine->getTapMeters();
+            }
+
+            // The meters cover the last block, so they are compared at the same block size.
+            if (blockSize > 1)
+            {
+                EXPECT_EQ (meters[0], meters[1]) << scenario.name << ": block " << blockSize;
+            }
         }
     }
 }
@@ -762,7 +965,11 @@ TEST (EchoEngine, InRealTimeProcessingNeitherAllocatesNorMapsNorLocksNorTouchesF
         }
     };
 
-    runBlocks (light, 64); // warm up the code paths
+    // Warm up every code path first, so that no page of the program's code is mapped in for the
+    // first time inside the guarded stretch.
+    runBlocks (light, 64);
+    runBlocks (worst, 64);
+    runBlocks (light, 64);
 
     {
         qvtest::AllocationGuard guard;

@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "plugin/processor/QuorleVorlProcessor.h"
+#include "support/AllocationGuard.h"
 
 namespace
 {
@@ -305,4 +306,57 @@ TEST_F (EchoRender, TwoProcessorsShareOneAllocationThread)
     EXPECT_EQ (pool->thread.getNumClients(), clients - 1);
     EXPECT_TRUE (pool->thread.isThreadRunning());
     EXPECT_EQ (second.engine.getHistory().getMappedBlocks(), -1);
+}
+
+TEST_F (EchoRender, InRealTimeABlockNeitherAllocatesNorMapsNorLocks)
+{
+    if (! qvtest::AllocationGuard::isAvailable())
+        GTEST_SKIP() << "the sanitizers own malloc in this build";
+
+    juce::AudioBuffer<float> buffer (2, 512);
+    juce::MidiBuffer midi;
+    processor.softClip.store (true);
+
+    auto fill = [&buffer] (int block)
+    {
+        for (int channel = 0; channel < 2; ++channel)
+            for (int i = 0; i < 512; ++i)
+                buffer.setSample (channel, i, 0.4f * std::sin (0.013f * (float) (block * 512 + i) + (float) channel));
+    };
+
+    for (int block = 0; block < 20; ++block)
+    {
+        fill (block);
+        processor.processBlock (buffer, midi);
+    }
+
+    int64_t allocations = 0, mappings = 0, locks = 0;
+
+    for (int block = 20; block < 400; ++block)
+    {
+        // The host moves parameters between blocks: longer time, more steps, tail, pendulum.
+        if (block == 100)
+        {
+            setSwitch (processor.echoSync, false);
+            setPlain (processor.echoTime, 3.5f);
+            setPlain (processor.echoTail, 0.8f);
+            setSwitch (processor.echoPendulum, true);
+            setSwitch (processor.echoPingPong, true);
+        }
+        if (block == 200)
+            setSwitch (processor.dspBypass, false);
+        if (block == 250)
+            setSwitch (processor.dspBypass, true);
+
+        fill (block);
+        qvtest::AllocationGuard guard;
+        processor.processBlock (buffer, midi);
+        allocations += guard.getAllocations();
+        mappings += guard.getMappings();
+        locks += guard.getLocks();
+    }
+
+    EXPECT_EQ (allocations, 0);
+    EXPECT_EQ (mappings, 0);
+    EXPECT_EQ (locks, 0);
 }

@@ -1,7 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <cmath>
+#include <functional>
 #include <limits>
+#include <memory>
+#include <thread>
 #include <vector>
 
 #include "framework/core/TivornParameterBool.h"
@@ -38,6 +42,31 @@ TivornParameterFloat makePlainFloat (juce::ParameterID id, float defaultNormalis
                                      tivorn::ParameterChangeCallback callback = {})
 {
     return { id, defaultNormalised, range, {}, {}, std::move (callback), false };
+}
+
+/** The skewed range of the LFO rates (0.02 to 20 Hz, 1 Hz in the middle). */
+juce::NormalisableRange<float> skewedRateRange()
+{
+    return { 0.02f, 20.0f, 0.0f, 0.22990455f };
+}
+
+/** Snaps to quarters through a snap function of its own, with no interval. */
+juce::NormalisableRange<float> quarterStepsBySnapFunction()
+{
+    return { 0.0f, 4.0f,
+             [] (float start, float end, float normalised) { return start + normalised * (end - start); },
+             [] (float start, float end, float plain) { return (plain - start) / (end - start); },
+             [] (float start, float end, float plain) { return juce::jlimit (start, end, std::round (plain * 4.0f) / 4.0f); } };
+}
+
+/** Seeded values across 0..1, the edges and values beyond them. */
+std::vector<float> normalisedSamples (juce::int64 seed, int count)
+{
+    juce::Random random (seed);
+    std::vector<float> values { 0.0f, 1.0f, -0.5f, 1.5f, std::numeric_limits<float>::denorm_min(), 0.5f };
+    for (int i = 0; i < count; ++i)
+        values.push_back (random.nextFloat());
+    return values;
 }
 
 const std::vector<juce::String> hostileTexts {
@@ -244,6 +273,175 @@ TEST (FloatParameter, CurrentValueCanBecomeTheDefault)
 
     EXPECT_FLOAT_EQ (parameter.getPlainDefaultValue(), 8.0f);
     EXPECT_FLOAT_EQ (parameter.getDefaultValue(), 0.8f);
+}
+
+TEST (FloatParameter, ReadsBackExactlyWhatWasSetOrASnappedValueThatSettingAgainKeeps)
+{
+    using Make = std::function<std::unique_ptr<TivornParameterFloat> (tivorn::ParameterChangeCallback)>;
+
+    auto plainRange = [] (juce::NormalisableRange<float> range) -> Make
+    {
+        return [range] (tivorn::ParameterChangeCallback callback)
+        { return std::make_unique<TivornParameterFloat> ("Value", 0.5f, range, nullptr, nullptr, std::move (callback), false); };
+    };
+
+    auto typed = [] (TivornParameterFloat::Type type, float start, float end) -> Make
+    {
+        return [=] (tivorn::ParameterChangeCallback callback)
+        { return std::make_unique<TivornParameterFloat> ("Value", std::move (callback), type, false, 0.5f, std::make_pair (start, end)); };
+    };
+
+    struct Case
+    {
+        const char* name;
+        Make make;
+        bool snapped;
+    };
+
+    using Type = TivornParameterFloat::Type;
+    const Case cases[] = {
+        { "skewed rate 0.02 to 20", plainRange (skewedRateRange()), false },
+        { "linear -5 to 5", plainRange ({ -5.0f, 5.0f }), false },
+        { "symmetric skew -1 to 1", plainRange ({ -1.0f, 1.0f, 0.0f, 0.3f, true }), false },
+        { "typed frequency 20 to 20000", typed (Type::frequencyLog, 20.0f, 20000.0f), false },
+        { "typed quartic frequency 20 to 20000", typed (Type::frequencyQuartic, 20.0f, 20000.0f), false },
+        { "typed gain to 2", typed (Type::gainWithInfinity, 0.0f, 2.0f), false },
+        { "typed percent", typed (Type::percent, 0.0f, 1.0f), false },
+        { "skewed milliseconds 0.001 to 4", plainRange ({ 0.001f, 4.0f, 0.001f, 0.3811921f }), true },
+        { "whole numbers 1 to 64", plainRange ({ 1.0f, 64.0f, 1.0f, 1.0f }), true },
+        { "thousandths 0 to 0.85", plainRange ({ 0.0f, 0.85f, 0.001f, 1.0f }), true },
+        // Finer than single precision can tell apart near 1: the plain value's own normalised value
+        // often leads to the neighbouring step.
+        { "steps of 1e-7", plainRange ({ 0.0f, 1.0f, 1.0e-7f, 1.0f }), true },
+        { "skewed hundredths 20 to 20000", plainRange ({ 20.0f, 20000.0f, 0.01f, 0.2f }), true },
+        { "quarters by a snap function", plainRange (quarterStepsBySnapFunction()), true },
+        { "a range without room", typed (Type::gainLog, 3.0f, 3.0f), true },
+    };
+
+    constexpr juce::int64 seed = 0x51a7e;
+
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE (testing::Message() << c.name << ", seed " << seed);
+        ChangeLog log;
+        auto parameter = c.make (log.callback());
+
+        for (auto value : normalisedSamples (seed, 2000))
+        {
+            log.entries.clear();
+            parameter->setValue (value);
+            const auto normalised = parameter->getValue();
+            const auto plain = parameter->getPlainValue();
+            const auto limited = juce::jlimit (0.0f, 1.0f, value);
+
+            // Whatever the host reads, the engine and the texts keep the range's plain value.
+            EXPECT_EQ (plain, parameter->convertFrom0to1 (value)) << value;
+            ASSERT_EQ (log.entries.size(), 1u);
+            EXPECT_EQ (log.entries[0].value, normalised) << value;
+
+            if (! c.snapped)
+            {
+                EXPECT_EQ (normalised, limited) << value;
+                continue;
+            }
+
+            // The normalised value belongs to the snapped plain value ...
+            EXPECT_NEAR (normalised, parameter->convertTo0to1 (plain), 1.0e-6f) << value;
+            // ... and setting it again changes neither.
+            parameter->setValue (normalised);
+            EXPECT_EQ (parameter->getValue(), normalised) << value;
+            EXPECT_EQ (parameter->getPlainValue(), plain) << value;
+        }
+    }
+}
+
+TEST (FloatParameter, SnappedValuesOnTheGridReadBackAsTheirPlainValuesPosition)
+{
+    // Quarters from 0 to 4: every step is an exact binary fraction.
+    for (const auto& range : { juce::NormalisableRange<float> (0.0f, 4.0f, 0.25f, 1.0f), quarterStepsBySnapFunction() })
+    {
+        auto parameter = makePlainFloat ("Quarters", 0.0f, range);
+
+        parameter.setValue (0.3f); // 1.2 snaps to 1.25
+        EXPECT_EQ (parameter.getPlainValue(), 1.25f);
+        EXPECT_EQ (parameter.getValue(), 0.3125f);
+
+        parameter.setValue (0.97f); // 3.88 snaps to 4
+        EXPECT_EQ (parameter.getPlainValue(), 4.0f);
+        EXPECT_EQ (parameter.getValue(), 1.0f);
+    }
+}
+
+TEST (FloatParameter, TheDefaultIsKeptAsGivenAndCanBecomeTheCurrentValue)
+{
+    const auto range = skewedRateRange();
+
+    // Values whose trip through the plain value and back does not come out exact.
+    const float values[] = { 0.3f, 0.2f, 0.4f };
+    for (auto value : values)
+        ASSERT_NE (range.convertTo0to1 (range.convertFrom0to1 (value)), value) << value;
+
+    ChangeLog log;
+    auto parameter = makePlainFloat ("LFO 1 Rate", values[0], range, log.callback());
+
+    EXPECT_EQ (parameter.getDefaultValue(), values[0]);
+    EXPECT_EQ (parameter.getValue(), values[0]);
+    EXPECT_EQ (parameter.getPlainDefaultValue(), range.convertFrom0to1 (values[0]));
+    EXPECT_EQ (parameter.getPlainValue(), parameter.getPlainDefaultValue());
+    ASSERT_EQ (log.entries.size(), 2u);
+    EXPECT_EQ (log.entries[0].value, values[0]);
+    EXPECT_EQ (log.entries[1].value, values[0]);
+
+    parameter.setValue (values[1]);
+    EXPECT_EQ (parameter.getDefaultValue(), values[0]) << "setting a value leaves the default";
+    parameter.makeCurrentValueDefault();
+    EXPECT_EQ (parameter.getDefaultValue(), values[1]);
+    EXPECT_EQ (parameter.getPlainDefaultValue(), range.convertFrom0to1 (values[1]));
+
+    parameter.setValue (values[2]);
+    EXPECT_EQ (parameter.getDefaultValue(), values[1]);
+
+    // A snapped default is the value that the snapped plain default reads back as.
+    auto snapped = makePlainFloat ("Echo Time", 0.4f, { 0.001f, 4.0f, 0.001f, 0.3811921f });
+    EXPECT_EQ (snapped.getDefaultValue(), snapped.getValue());
+    EXPECT_EQ (snapped.getPlainDefaultValue(), snapped.getPlainValue());
+    EXPECT_NEAR (snapped.getPlainDefaultValue(), 0.362f, 1.0e-6f);
+    snapped.setValue (snapped.getDefaultValue());
+    EXPECT_EQ (snapped.getValue(), snapped.getDefaultValue());
+}
+
+TEST (FloatParameter, ConcurrentWritersLeaveOnlyValuesThatWereSet)
+{
+    auto parameter = makePlainFloat ("LFO 1 Rate", 0.5f, skewedRateRange());
+    const float written[] = { 0.3f, 0.7f };
+    const float plains[] = { parameter.convertFrom0to1 (written[0]), parameter.convertFrom0to1 (written[1]) };
+    const auto startPlain = parameter.getPlainValue();
+
+    std::atomic<bool> go { false };
+    auto writer = [&] (float value)
+    {
+        while (! go.load())
+            std::this_thread::yield();
+        for (int i = 0; i < 20000; ++i)
+            parameter.setValue (value);
+    };
+
+    std::thread first (writer, written[0]), second (writer, written[1]);
+    go.store (true);
+
+    int strange = 0;
+    for (int i = 0; i < 40000; ++i)
+    {
+        const auto value = parameter.getValue();
+        const auto plain = parameter.getPlainValue();
+        strange += (value != 0.5f && value != written[0] && value != written[1]) ? 1 : 0;
+        strange += (plain != startPlain && plain != plains[0] && plain != plains[1]) ? 1 : 0;
+    }
+
+    first.join();
+    second.join();
+    EXPECT_EQ (strange, 0);
+    EXPECT_TRUE (parameter.getValue() == written[0] || parameter.getValue() == written[1]);
 }
 
 //==============================================================================

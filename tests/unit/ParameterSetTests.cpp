@@ -218,6 +218,91 @@ TEST_F (ParameterSet, RangesMatchTheirUnits)
     EXPECT_NEAR (processor->lfos[0].rate->convertFrom0to1 (0.5f), 1.0f, 1.0e-5f);
 }
 
+TEST_F (ParameterSet, EveryParameterReadsBackTheValueItWasSetOrItsSnappedFixedPoint)
+{
+    // Parameters whose plain values snap to steps; every other one answers exactly what it was set to.
+    struct Snapped
+    {
+        const char* id;
+        float start, end, step;
+    };
+
+    const Snapped snappedParameters[] = {
+        { "EchoTime", 0.001f, 4.0f, 0.001f },
+        { "EchoTail", 0.0f, 0.85f, 0.001f },
+        { "EchoSteps", 1.0f, 64.0f, 1.0f },
+        { "EchoTapCount", 1.0f, 64.0f, 1.0f },
+    };
+
+    constexpr int numDestinations = 72;
+
+    auto snappedNamed = [&] (const juce::String& id) -> const Snapped*
+    {
+        for (const auto& candidate : snappedParameters)
+            if (id == candidate.id)
+                return &candidate;
+        return nullptr;
+    };
+
+    int exactCount = 0, snappedCount = 0, choiceCount = 0;
+
+    for (const juce::int64 seed : { 1, 77, 20240611 })
+    {
+        juce::Random random (seed);
+        std::vector<float> values { 0.0f, 1.0f };
+        for (int i = 0; i < 300; ++i)
+            values.push_back (random.nextFloat());
+
+        for (auto* base : processor->getParameters())
+        {
+            auto& p = *dynamic_cast<juce::RangedAudioParameter*> (base);
+            const auto id = p.getParameterID();
+            SCOPED_TRACE (testing::Message() << id << ", seed " << seed);
+
+            const auto* snapped = snappedNamed (id);
+            const bool isChoice = id.endsWith ("Destination");
+            (snapped != nullptr ? snappedCount : (isChoice ? choiceCount : exactCount)) += seed == 1 ? 1 : 0;
+
+            for (auto value : values)
+            {
+                p.setValue (value);
+                const auto normalised = p.getValue();
+
+                if (isChoice)
+                {
+                    const auto index = std::nearbyint (value * (float) (numDestinations - 1)); // halves to even
+                    ASSERT_EQ (normalised, (float) index / (float) (numDestinations - 1)) << value;
+                }
+                else if (snapped != nullptr)
+                {
+                    auto* f = dynamic_cast<TivornParameterFloat*> (&p);
+                    ASSERT_NE (f, nullptr);
+                    const auto plain = f->getPlainValue();
+                    const auto steps = (plain - snapped->start) / snapped->step;
+                    EXPECT_NEAR (steps, std::round (steps), 1.0e-3f) << value << " gives " << plain;
+                    EXPECT_NEAR (normalised, p.convertTo0to1 (plain), 1.0e-6f) << value;
+                }
+                else
+                {
+                    ASSERT_EQ (normalised, value);
+                }
+
+                // Setting what was read back changes nothing.
+                p.setValue (normalised);
+                ASSERT_EQ (p.getValue(), normalised) << value;
+                if (auto* f = dynamic_cast<TivornParameterFloat*> (&p))
+                {
+                    ASSERT_EQ (f->getPlainValue(), p.convertFrom0to1 (value)) << value;
+                }
+            }
+        }
+    }
+
+    EXPECT_EQ (snappedCount, 4);
+    EXPECT_EQ (choiceCount, 3);
+    EXPECT_EQ (exactCount, 148);
+}
+
 TEST_F (ParameterSet, PointersNameTheirParameters)
 {
     const auto& parameters = processor->getParameters();

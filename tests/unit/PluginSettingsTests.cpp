@@ -500,3 +500,34 @@ TEST (PluginSettings, ContentThatStallsTheStockParserLoadsTheRootAttributesAtOnc
     PluginSettings settings;
     EXPECT_EQ (settings.getProductDouble ("WindowSize", 1.0), 1.5);
 }
+
+TEST (PluginSettings, OnlyTextThatSurvivesAWriteAndReadBackCountsAsReadable)
+{
+    struct Case
+    {
+        std::string bytes;
+        bool accepted;
+    };
+    const Case cases[] = {
+        { "plain", true },
+        { "\xc3\xa9t\xc3\xa9", true },                        // two-byte forms
+        { "\xe3\x82\xa8\xf0\x9f\x8e\xb5", true },             // three and four bytes
+        { "\xef\xbb\xbf<a/>", true },                          // byte-order mark
+        { std::string ("a\0b", 3), false },                    // a NUL inside
+        { "\xc1\x91", false },                                 // overlong two-byte form
+        { "\xe0\x80\xaf", false },                             // overlong three-byte form
+        { "\xed\xa0\x80", false },                             // surrogate
+        { "\xf4\x90\x80\x80", false },                         // beyond U+10FFFF
+        { "\xe3\x82", false },                                 // cut short
+        { "\x80", false },                                     // stray continuation byte
+        { "\xff", false },
+    };
+
+    for (const auto& c : cases)
+        EXPECT_EQ (tivorn::isStrictUtf8 (c.bytes.data(), c.bytes.size()), c.accepted) << juce::String::toHexString (c.bytes.data(), (int) c.bytes.size());
+
+    qvtest::ScopedDataHome home;
+    writeFile (productFile (home), "<QuorleVorl_GLOBAL_SETTINGS Window\xc1\x91Size=\"2\"/>");
+    PluginSettings settings;
+    EXPECT_EQ (settings.loadProductSettings (true)->getNumAttributes(), 0) << "broken text is an unreadable file";
+}

@@ -2,7 +2,9 @@
 
 #include <cmath>
 #include <future>
+#include <string>
 #include <thread>
+#include <vector>
 
 #include "plugin/processor/QuorleVorlProcessor.h"
 #include "plugin/processor/StateDocument.h"
@@ -33,8 +35,8 @@ void setValue (QuorleVorlProcessor& processor, const juce::String& name, float v
     parameterNamed (processor, name).setValueNotifyingHost (value);
 }
 
-/** The value a parameter ends up with when handed v (float parameters keep plain values, snapped
-    to their intervals), found on a processor kept for the purpose. */
+/** The value a parameter ends up with when handed v (a snapped float parameter settles on the
+    value of its step), found on a processor kept for the purpose. */
 float settledValue (QuorleVorlProcessor& scratch, const juce::String& name, float value)
 {
     auto& parameter = parameterNamed (scratch, name);
@@ -193,7 +195,7 @@ TEST (ProcessorHostState, ARandomStateComesBackExactlyInAnotherInstance)
         SCOPED_TRACE ("seed " + std::to_string (seed));
         juce::Random random (seed);
 
-        QuorleVorlProcessor source, target, scratch;
+        QuorleVorlProcessor source, target;
         ASSERT_EQ (source.getParameters().size(), numParameters);
         randomise (source, random);
 
@@ -207,15 +209,9 @@ TEST (ProcessorHostState, ARandomStateComesBackExactlyInAnotherInstance)
             const auto sourceValue = source.getParameters()[index]->getValue();
             const auto name = parameter->getName (50);
 
-            // The state hands every parameter exactly the value it saved ...
+            // The state hands every parameter exactly the value it saved, and the parameter keeps it.
             EXPECT_EQ (applied.values[index], sourceValue) << name;
-            // ... and the parameter keeps it, up to its own plain-value rounding.
-            const auto settled = settledValue (scratch, name, sourceValue);
-            EXPECT_EQ (parameter->getValue(), settled) << name;
-            if (settled == sourceValue)
-            {
-                EXPECT_EQ (parameter->getValue(), sourceValue) << name;
-            }
+            EXPECT_EQ (parameter->getValue(), sourceValue) << name;
         }
 
         for (size_t lfo = 0; lfo < 3; ++lfo)
@@ -233,32 +229,41 @@ TEST (ProcessorHostState, ARandomStateComesBackExactlyInAnotherInstance)
         EXPECT_EQ (target.lockedParameters, source.lockedParameters);
         EXPECT_EQ (target.lockedParametersText, source.lockedParametersText);
 
-        // Saving again gives the same document wherever the parameters kept their values exactly.
+        // Saving again gives the same document.
         const auto first = xmlOfHostState (saved), second = xmlOfHostState (hostStateOf (target));
         ASSERT_TRUE (first != nullptr && second != nullptr);
         ASSERT_EQ (attributeNames (*second), attributeNames (*first));
         for (int index = 0; index < first->getNumAttributes(); ++index)
-        {
-            const auto isParameter = index < numParameters;
-            if (! isParameter || target.getParameters()[index]->getValue() == source.getParameters()[index]->getValue())
-            {
-                EXPECT_EQ (second->getAttributeValue (index), first->getAttributeValue (index)) << first->getAttributeName (index);
-            }
-        }
+            EXPECT_EQ (second->getAttributeValue (index), first->getAttributeValue (index)) << first->getAttributeName (index);
     }
 }
 
-TEST (ProcessorHostState, SaveLoadSaveGivesTheSameBytesForValuesTheParametersReproduce)
+TEST (ProcessorHostState, SaveLoadSaveGivesTheSameBytesForRandomValues)
 {
-    QuorleVorlProcessor source, target;
-    juce::Random random (4321);
-    randomise (source, random);
-    for (auto& lfo : source.lfos)
-        lfo.rate->setValueNotifyingHost (0.5f); // a rate value its range maps back to itself
+    std::vector<juce::int64> seeds { 4321, 1, 2, 3, 5, 8, 13, 21 };
+    for (int fresh = 0; fresh < 4; ++fresh)
+        seeds.push_back (juce::Random::getSystemRandom().nextInt64());
 
-    const auto saved = hostStateOf (source);
-    target.setStateInformation (saved.getData(), (int) saved.getSize());
-    EXPECT_TRUE (hostStateOf (target) == saved);
+    for (const auto seed : seeds)
+    {
+        SCOPED_TRACE ("seed " + std::to_string (seed));
+        juce::Random random (seed);
+
+        QuorleVorlProcessor source, target, third;
+        randomise (source, random);
+
+        const auto saved = hostStateOf (source);
+        target.setStateInformation (saved.getData(), (int) saved.getSize());
+        const auto savedAgain = hostStateOf (target);
+        EXPECT_TRUE (savedAgain == saved);
+
+        third.setStateInformation (savedAgain.getData(), (int) savedAgain.getSize());
+        EXPECT_TRUE (hostStateOf (third) == saved);
+
+        for (int index = 0; index < numParameters; ++index)
+            EXPECT_EQ (target.getParameters()[index]->getValue(), source.getParameters()[index]->getValue())
+                << source.getParameters()[index]->getName (50);
+    }
 }
 
 TEST (ProcessorHostState, TheHostStateIsFramedAndCarriesPresetAndLockLast)

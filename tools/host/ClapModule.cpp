@@ -1,10 +1,10 @@
 #include "tools/host/ClapModule.h"
 
+#include <algorithm>
 #include <cstring>
 #include <dlfcn.h>
 #include <elf.h>
 #include <fstream>
-#include <iterator>
 
 namespace qvhost
 {
@@ -86,8 +86,12 @@ const clap_plugin_descriptor_t* ClapModule::findDescriptor (const std::string& i
 
 std::vector<std::string> definedDynamicSymbols (const std::string& path, std::string& error)
 {
-    std::ifstream file (path, std::ios::binary);
-    const std::vector<char> bytes ((std::istreambuf_iterator<char> (file)), std::istreambuf_iterator<char>());
+    std::ifstream file (path, std::ios::binary | std::ios::ate);
+    std::vector<char> bytes ((size_t) std::max<std::streamoff> (0, (std::streamoff) file.tellg()));
+    file.seekg (0);
+    file.read (bytes.data(), (std::streamsize) bytes.size());
+    if (! file)
+        bytes.clear();
     std::vector<std::string> names;
 
     const auto fits = [&] (uint64_t offset, uint64_t size) { return offset <= bytes.size() && size <= bytes.size() - offset; };

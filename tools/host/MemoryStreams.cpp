@@ -44,7 +44,8 @@ int64_t InputMemoryStream::read (const clap_istream_t* stream, void* buffer, uin
         return -1;
 
     const auto count = (size_t) std::min<uint64_t> ({ size, (uint64_t) self.maximumChunk, (uint64_t) (self.data.size() - self.position) });
-    std::memcpy (buffer, self.data.data() + self.position, count);
+    if (count > 0)
+        std::memcpy (buffer, self.data.data() + self.position, count);
     self.position += count;
     return (int64_t) count;
 }

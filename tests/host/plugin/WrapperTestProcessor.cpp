@@ -6,6 +6,7 @@
 #include <chrono>
 #include <cstdlib>
 #include <cstring>
+#include <sys/mman.h>
 #include <thread>
 
 #include <juce_audio_processors/juce_audio_processors.h>
@@ -24,7 +25,9 @@ public:
         : juce::AudioProcessor (BusesProperties()
                                     .withInput ("Input", juce::AudioChannelSet::stereo(), true)
                                     .withOutput ("Output", juce::AudioChannelSet::stereo(), true)),
-          allocateWhileProcessing (variant == "allocating")
+          allocateWhileProcessing (variant == "allocating"),
+          lockWhileProcessing (variant == "locking"),
+          mapWhileProcessing (variant == "mapping")
     {
         if (variant == "collision")
         {
@@ -113,6 +116,16 @@ public:
             delete scratch;
         }
 
+        if (lockWhileProcessing)
+            const juce::ScopedLock lock (processingLock);
+
+        if (mapWhileProcessing)
+        {
+            void* page = ::mmap (nullptr, 4096, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+            if (page != MAP_FAILED)
+                ::munmap (page, 4096);
+        }
+
         if (probe != nullptr && probe->get())
         {
             writeProbe (buffer);
@@ -147,7 +160,8 @@ public:
             return;
 
         const auto* bytes = static_cast<const uint8_t*> (data);
-        const auto hold = bytes[4];
+        const auto flags = bytes[4];
+        const auto hold = flags & (holdSuspends | holdLocks);
         const bool suspend = (hold & holdSuspends) != 0;
         const bool lock = hold == 0 || (hold & holdLocks) != 0;
 
@@ -172,6 +186,11 @@ public:
             getCallbackLock().exit();
         if (suspend)
             suspendProcessing (false);
+
+        if ((flags & changeLatency) != 0)
+            setLatencySamples (changedLatency);
+        if ((flags & reportChanges) != 0)
+            updateHostDisplay (ChangeDetails().withParameterInfoChanged (true).withProgramChanged (true).withNonParameterStateChanged (true));
     }
 
 private:
@@ -229,6 +248,9 @@ private:
     juce::AudioParameterChoice* tailMode = nullptr;
     juce::AudioParameterBool* release = nullptr;
     const bool allocateWhileProcessing;
+    const bool lockWhileProcessing;
+    const bool mapWhileProcessing;
+    juce::CriticalSection processingLock;
     int blockCount = 0;
     int resetCount = 0;
     int prepareCount = 0;

@@ -10,9 +10,15 @@ inline constexpr const char* variantVariable = "QV_WRAPPER_TEST_PROCESSOR";
 inline constexpr const char* invalidIdText = "bmfvr\xe3\xb9\xb6\xed\x9f\xbe";
 
 inline constexpr char stateMagic[4] = { 'Q', 'V', 'T', 'S' };
-/** Byte 4 of the state: how setStateInformation holds processing off until "release" is on. */
+/** Byte 4 of the state: how setStateInformation holds processing off until "release" is on, and
+    what else it reports. */
 inline constexpr unsigned char holdSuspends = 1;
 inline constexpr unsigned char holdLocks = 2;
+/** Reports a change of parameter info, program and non-parameter state to the host. */
+inline constexpr unsigned char reportChanges = 4;
+/** Sets the latency to `changedLatency` samples. */
+inline constexpr unsigned char changeLatency = 8;
+inline constexpr int changedLatency = 32;
 
 // With "probe" on, channel 0 of the output carries these values at these sample indices.
 enum ProbeSlot

@@ -1,0 +1,591 @@
+#include "plugin/processor/EchoKernels.h"
+
+// Vectors here never cross a call boundary (everything is inlined), so the AVX calling convention
+// note does not apply.
+#pragma GCC diagnostic ignored "-Wpsabi"
+
+#include <cfloat>
+#include <cstring>
+
+// Each entry point is built for AVX2 and for the baseline; the loader picks one per machine.
+#if defined(__x86_64__) && defined(__GNUC__) && ! defined(__clang__) && ! defined(QV_SANITIZED)
+ #define QV_VECTOR_CLONES __attribute__ ((target_clones ("avx2", "default")))
+#else
+ #define QV_VECTOR_CLONES
+#endif
+
+#define QV_ALWAYS_INLINE inline __attribute__ ((always_inline))
+
+namespace echokernels
+{
+namespace
+{
+/** Floats ahead of the current read that are asked into the cache. */
+constexpr int prefetchDistance = 1024;
+
+// Eight lanes: four interleaved stereo frames.
+typedef float Vec __attribute__ ((vector_size (32)));
+typedef int32_t Mask __attribute__ ((vector_size (32)));
+
+QV_ALWAYS_INLINE Vec load (const float* source) noexcept
+{
+    Vec value;
+    std::memcpy (&value, source, sizeof (value));
+    return value;
+}
+
+QV_ALWAYS_INLINE void store (float* destination, Vec value) noexcept
+{
+    std::memcpy (destination, &value, sizeof (value));
+}
+
+QV_ALWAYS_INLINE Vec splat (float value) noexcept
+{
+    return Vec { value, value, value, value, value, value, value, value };
+}
+
+QV_ALWAYS_INLINE Vec pairs (float left, float right) noexcept
+{
+    return Vec { left, right, left, right, left, right, left, right };
+}
+
+/** Each frame's left and right swapped. */
+QV_ALWAYS_INLINE Vec swapChannels (Vec value) noexcept
+{
+    return __builtin_shuffle (value, Mask { 1, 0, 3, 2, 5, 4, 7, 6 });
+}
+
+QV_ALWAYS_INLINE Vec absolute (Vec value) noexcept
+{
+    Mask bits;
+    std::memcpy (&bits, &value, sizeof (bits));
+    bits &= 0x7fffffff;
+    std::memcpy (&value, &bits, sizeof (value));
+    return value;
+}
+
+QV_ALWAYS_INLINE Vec select (Mask condition, Vec whenTrue, Vec whenFalse) noexcept
+{
+    return condition ? whenTrue : whenFalse;
+}
+
+template <bool interpolated>
+QV_ALWAYS_INLINE Vec readFrames (const float* frame, const Vec* weights) noexcept
+{
+    if constexpr (interpolated)
+        return weights[0] * load (frame + 2) + weights[1] * load (frame) + weights[2] * load (frame - 2) + weights[3] * load (frame - 4);
+    else
+        return load (frame);
+}
+
+/** mirrorMode: 0 none, 1 a straight read, 2 an interpolated read. The arithmetic per lane is
+    combineFrame's; pingPongOff is its rule for a ping-pong of exactly 0, known for the run. */
+template <bool interpolateForward, int mirrorMode, bool perFrame, bool meter, bool pingPongOff = false>
+QV_ALWAYS_INLINE bool tapRunKernel (const TapRun& run, int start, int frames, const float* forward, const float* mirror) noexcept
+{
+    float* sums = run.sums + 2 * start;
+    const float* sidePairs = perFrame ? run.sidePairs + 2 * start : nullptr;
+    const float* pingPongPairs = perFrame ? run.pingPongPairs + 2 * start : nullptr;
+    const float* mirrorGainPairs = perFrame ? run.mirrorGainPairs + 2 * start : nullptr;
+
+    Vec forwardWeights[4], mirrorWeights[4];
+    for (int point = 0; point < 4; ++point)
+    {
+        forwardWeights[point] = splat (interpolateForward ? run.forwardWeights[point] : 0.0f);
+        mirrorWeights[point] = splat (mirrorMode == 2 ? run.mirrorWeights[point] : 0.0f);
+    }
+
+    const Vec level = splat (run.level);
+    const Vec half = splat (0.5f);
+    const Vec threshold = splat (meterThreshold);
+    const Vec constantSide = pairs (run.leftShare, run.side);
+    const Vec constantPingPong = splat (run.pingPong);
+    const Vec constantMirrorGain = splat (run.mirrorGain);
+    Mask loud {};
+
+    int i = 0;
+
+    for (; i + 4 <= frames; i += 4)
+    {
+        const int m = 2 * i;
+
+        // Many taps read many places at once, more streams than the hardware prefetcher follows:
+        // ask for the history well ahead. The run after this one continues where this one ends.
+        __builtin_prefetch (forward + m + prefetchDistance);
+        if constexpr (mirrorMode != 0)
+            __builtin_prefetch (mirror + m + prefetchDistance);
+
+        Vec value = readFrames<interpolateForward> (forward + m, forwardWeights);
+
+        if constexpr (mirrorMode != 0)
+        {
+            const Vec mirrored = readFrames<mirrorMode == 2> (mirror + m, mirrorWeights);
+            const Vec gain = perFrame ? load (mirrorGainPairs + m) : constantMirrorGain;
+            value = select (gain != 0.0f, value + mirrored * gain, value);
+        }
+
+        const Vec swapped = swapChannels (value);
+        const Vec mono = (value + swapped) * half;
+        const Vec pingPong = perFrame ? load (pingPongPairs + m) : constantPingPong;
+        const Vec side = perFrame ? load (sidePairs + m) : constantSide;
+
+        if constexpr (meter)
+        {
+            const Vec widest = absolute (value);
+            const Vec other = absolute (swapped);
+            const Vec loudness = select (pingPong >= half, absolute (mono), select (widest < other, other, widest));
+            loud |= loudness > threshold;
+        }
+
+        if constexpr (pingPongOff)
+            store (sums + m, load (sums + m) + level * value);
+        else if constexpr (perFrame)
+            store (sums + m, load (sums + m) + select (pingPong == 0.0f, level * value, level * (value + pingPong * (side * mono - value))));
+        else
+            store (sums + m, load (sums + m) + level * (value + pingPong * (side * mono - value)));
+    }
+
+    bool anyLoud = false;
+    for (int lane = 0; lane < 8; ++lane)
+        anyLoud = anyLoud || loud[lane] != 0;
+
+    const ReadSource forwardSource { forward, run.forwardWeights, interpolateForward };
+    const ReadSource mirrorSource { mirror, run.mirrorWeights, mirrorMode == 2 };
+
+    for (; i < frames; ++i)
+    {
+        float left, right, mirrorLeft = 0.0f, mirrorRight = 0.0f;
+        readSourceFrame (forwardSource, i, left, right);
+
+        if constexpr (mirrorMode != 0)
+            readSourceFrame (mirrorSource, i, mirrorLeft, mirrorRight);
+
+        const int m = 2 * i;
+        const bool frameLoud = combineFrame (left, right, mirrorMode != 0, mirrorLeft, mirrorRight,
+                                             perFrame ? mirrorGainPairs[m] : run.mirrorGain, run.level,
+                                             perFrame ? sidePairs[m] : run.leftShare, perFrame ? sidePairs[m + 1] : run.side,
+                                             perFrame ? pingPongPairs[m] : run.pingPong, sums + m);
+        anyLoud = anyLoud || (meter && frameLoud);
+    }
+
+    return anyLoud;
+}
+
+template <bool interpolateForward, int mirrorMode>
+QV_ALWAYS_INLINE bool tapRunWithMode (const TapRun& run, int start, int frames, const float* forward, const float* mirror) noexcept
+{
+    if (run.perFrame)
+        return run.meter ? tapRunKernel<interpolateForward, mirrorMode, true, true> (run, start, frames, forward, mirror)
+                         : tapRunKernel<interpolateForward, mirrorMode, true, false> (run, start, frames, forward, mirror);
+
+    if (run.pingPong == 0.0f)
+        return run.meter ? tapRunKernel<interpolateForward, mirrorMode, false, true, true> (run, start, frames, forward, mirror)
+                         : tapRunKernel<interpolateForward, mirrorMode, false, false, true> (run, start, frames, forward, mirror);
+
+    return run.meter ? tapRunKernel<interpolateForward, mirrorMode, false, true> (run, start, frames, forward, mirror)
+                     : tapRunKernel<interpolateForward, mirrorMode, false, false> (run, start, frames, forward, mirror);
+}
+
+/** Distances to read positions, as the engine's positionFor: clamped, whole part and fraction,
+    and the Catmull-Rom weights of the fraction. */
+struct Positions
+{
+    Mask whole;
+    Vec fraction;
+    Vec weights[4];
+};
+
+QV_ALWAYS_INLINE Positions positionsOf (Vec distance, float maxReadDistance) noexcept
+{
+    const Vec one = splat (1.0f);
+    const Vec limit = splat (maxReadDistance);
+    const Vec clamped = select (distance >= one, select (limit < distance, limit, distance), one);
+
+    Positions result;
+    result.whole = __builtin_convertvector (clamped, Mask);
+    const Vec t = clamped - __builtin_convertvector (result.whole, Vec);
+    result.fraction = t;
+    const Vec t2 = t * t;
+    const Vec t3 = t2 * t;
+    const Vec half = splat (0.5f), two = splat (2.0f), three = splat (3.0f), four = splat (4.0f), five = splat (5.0f);
+    result.weights[0] = half * (two * t2 - t - t3);
+    result.weights[1] = half * (two - five * t2 + three * t3);
+    result.weights[2] = half * (t + four * t2 - three * t3);
+    result.weights[3] = half * (t3 - t2);
+    return result;
+}
+
+/** Frame positions of eight reads. A read lying wholly beyond the valid history is silent and
+    gets -1; false when a read is partly valid or crosses a block edge. */
+QV_ALWAYS_INLINE bool framePositions (const MovingTapRun& run, const Positions& positions, Mask writePositions, Mask valid, Mask& frames) noexcept
+{
+    const Mask whole = positions.whole;
+    Mask framePos = writePositions - whole;
+    framePos = framePos < 0 ? framePos + run.ringFrames : framePos;
+    const Mask offset = framePos & (int32_t) 16383;
+    const Mask usable = (whole >= 2) & (whole + 2 <= valid) & (offset >= 2) & (offset <= 16382);
+
+    // Wholly beyond the valid history: at a whole distance the point itself, with a fraction the
+    // nearest point (whole - 1) already lies beyond.
+    const Mask interpolated = positions.fraction != 0.0f;
+    const Mask silent = interpolated ? (whole - 1 > valid) : (whole > valid);
+
+    for (int lane = 0; lane < 8; ++lane)
+        if (usable[lane] == 0 && silent[lane] == 0)
+            return false;
+
+    const Mask none = Mask {} - 1;
+    frames = silent ? none : framePos;
+    return true;
+}
+
+/** Interpolates eight reads: each lane's four frames (eight floats) are loaded as one row and
+    the rows turned into columns, so that every lane computes w0 y0 + w1 y1 + w2 y2 + w3 y3. */
+QV_ALWAYS_INLINE void interpolateRows (float* const* slots, Mask frames, const Positions& positions, Vec& left, Vec& right) noexcept
+{
+    static const float silence[8] {};
+    Vec rows[8];
+    for (int lane = 0; lane < 8; ++lane)
+    {
+        const int32_t frame = frames[lane];
+        rows[lane] = load (frame < 0 ? silence : slots[frame >> 14] + 2 * ((frame & 16383) - 2));
+    }
+
+    const Mask low { 0, 8, 1, 9, 4, 12, 5, 13 }, high { 2, 10, 3, 11, 6, 14, 7, 15 };
+    const Mask pairLow { 0, 1, 8, 9, 4, 5, 12, 13 }, pairHigh { 2, 3, 10, 11, 6, 7, 14, 15 };
+    const Mask halfLow { 0, 1, 2, 3, 8, 9, 10, 11 }, halfHigh { 4, 5, 6, 7, 12, 13, 14, 15 };
+
+    Vec t[8], u[8];
+    for (int pair = 0; pair < 4; ++pair)
+    {
+        t[2 * pair] = __builtin_shuffle (rows[2 * pair], rows[2 * pair + 1], low);
+        t[2 * pair + 1] = __builtin_shuffle (rows[2 * pair], rows[2 * pair + 1], high);
+    }
+
+    for (int quad = 0; quad < 2; ++quad)
+    {
+        u[4 * quad] = __builtin_shuffle (t[4 * quad], t[4 * quad + 2], pairLow);
+        u[4 * quad + 1] = __builtin_shuffle (t[4 * quad], t[4 * quad + 2], pairHigh);
+        u[4 * quad + 2] = __builtin_shuffle (t[4 * quad + 1], t[4 * quad + 3], pairLow);
+        u[4 * quad + 3] = __builtin_shuffle (t[4 * quad + 1], t[4 * quad + 3], pairHigh);
+    }
+
+    // Columns: y3 left, y3 right, y2 left, y2 right, y1 left, y1 right, y0 left, y0 right.
+    Vec column[8];
+    for (int c = 0; c < 4; ++c)
+    {
+        column[c] = __builtin_shuffle (u[c], u[c + 4], halfLow);
+        column[c + 4] = __builtin_shuffle (u[c], u[c + 4], halfHigh);
+    }
+
+    const Vec* w = positions.weights;
+    left = w[0] * column[6] + w[1] * column[4] + w[2] * column[2] + w[3] * column[0];
+    right = w[0] * column[7] + w[1] * column[5] + w[2] * column[3] + w[3] * column[1];
+}
+
+QV_ALWAYS_INLINE bool hasLaneAtLeast (Mask values, int32_t bound) noexcept
+{
+    for (int lane = 0; lane < 8; ++lane)
+        if (values[lane] >= bound)
+            return true;
+    return false;
+}
+
+QV_ALWAYS_INLINE Vec evenLanes (const float* pairsOfEight) noexcept
+{
+    return __builtin_shuffle (load (pairsOfEight), load (pairsOfEight + 8), Mask { 0, 2, 4, 6, 8, 10, 12, 14 });
+}
+
+QV_ALWAYS_INLINE Vec oddLanes (const float* pairsOfEight) noexcept
+{
+    return __builtin_shuffle (load (pairsOfEight), load (pairsOfEight + 8), Mask { 1, 3, 5, 7, 9, 11, 13, 15 });
+}
+
+template <bool interpolated>
+QV_ALWAYS_INLINE void readRunKernel (const ReadSource& source, int frames, float* destination) noexcept
+{
+    Vec weights[4];
+    for (int point = 0; point < 4; ++point)
+        weights[point] = splat (interpolated ? source.weights[point] : 0.0f);
+
+    int i = 0;
+    for (; i + 4 <= frames; i += 4)
+        store (destination + 2 * i, readFrames<interpolated> (source.frame + 2 * i, weights));
+
+    for (; i < frames; ++i)
+        readSourceFrame (source, i, destination[2 * i], destination[2 * i + 1]);
+}
+
+inline float sanitise (float sample) noexcept
+{
+    return std::abs (sample) <= FLT_MAX ? sample : 0.0f;
+}
+} // namespace
+
+QV_VECTOR_CLONES bool accumulateTapRun (const TapRun& run, int start, int frames, const float* forward, const float* mirror) noexcept
+{
+    const int mirrorMode = run.hasMirror ? (run.interpolateMirror ? 2 : 1) : 0;
+
+    if (run.interpolateForward)
+    {
+        switch (mirrorMode)
+        {
+            case 1: return tapRunWithMode<true, 1> (run, start, frames, forward, mirror);
+            case 2: return tapRunWithMode<true, 2> (run, start, frames, forward, mirror);
+            default: return tapRunWithMode<true, 0> (run, start, frames, forward, mirror);
+        }
+    }
+
+    switch (mirrorMode)
+    {
+        case 1: return tapRunWithMode<false, 1> (run, start, frames, forward, mirror);
+        case 2: return tapRunWithMode<false, 2> (run, start, frames, forward, mirror);
+        default: return tapRunWithMode<false, 0> (run, start, frames, forward, mirror);
+    }
+}
+
+QV_VECTOR_CLONES uint64_t accumulateMovingTap (const MovingTapRun& run, bool& loud) noexcept
+{
+    uint64_t skipped = 0;
+    const Mask lanes { 0, 1, 2, 3, 4, 5, 6, 7 };
+    const Vec tapNumber = splat ((float) run.tap);
+    const bool oddTap = (run.tap & 1) != 0;
+    const Vec zero = splat (0.0f), half = splat (0.5f), quarter = splat (0.25f), one = splat (1.0f), two = splat (2.0f);
+    const Vec level = splat (run.level);
+    const Vec threshold = splat (meterThreshold);
+    Mask lit {};
+
+    for (int first = 0, group = 0; first < run.frames; first += 8, ++group)
+    {
+        if (first + 8 > run.frames)
+        {
+            skipped |= (uint64_t) 1 << group;
+            continue;
+        }
+
+        const Vec delay = load (run.delays + first);
+        const Vec swing = load (run.swings + first);
+        Mask valid;
+        std::memcpy (&valid, run.valid + first, sizeof (valid));
+        const Mask writePositions = lanes + (run.firstWritePos + first);
+
+        // Forward: ((k + push) / 4 + 1) x delay, odd taps pushed by half the swing.
+        const Vec push = oddTap ? half * swing : zero;
+        const auto forward = positionsOf (((tapNumber + push) * quarter + one) * delay, run.maxReadDistance);
+        Mask forwardFrames;
+
+        if (! framePositions (run, forward, writePositions, valid, forwardFrames))
+        {
+            skipped |= (uint64_t) 1 << group;
+            continue;
+        }
+
+        Positions mirror {};
+        Mask mirrorFrames {};
+
+        if (run.withMirror)
+        {
+            // Mirrored: ((m + push) / 4 + 1) x delay + pattern, m = steps - 1 - k (at least 0).
+            const Vec fromEnd = load (run.steps + first) - one - tapNumber;
+            const Vec mirrored = select (zero < fromEnd, fromEnd, zero);
+            const Vec odd = mirrored - two * __builtin_convertvector (__builtin_convertvector (mirrored / two, Mask), Vec);
+            const Vec even = two - odd;
+            const Vec swingPush = half * swing * select (even < odd, even, odd);
+            const Vec mirrorPush = select (swing != zero, swingPush, zero);
+            mirror = positionsOf (((mirrored + mirrorPush) * quarter + one) * delay + load (run.patterns + first), run.maxReadDistance);
+
+            if (! framePositions (run, mirror, writePositions, valid, mirrorFrames))
+            {
+                skipped |= (uint64_t) 1 << group;
+                continue;
+            }
+        }
+
+        if (! hasLaneAtLeast (forwardFrames, 0) && ! (run.withMirror && hasLaneAtLeast (mirrorFrames, 0)))
+            continue; // every read of the group is silent: the tap adds nothing
+
+        for (int lane = 0; lane < 8; ++lane)
+            if (forwardFrames[lane] >= 0)
+                __builtin_prefetch (run.slots[forwardFrames[lane] >> 14] + 2 * (forwardFrames[lane] & 16383) + prefetchDistance);
+
+        Vec left, right;
+        interpolateRows (run.slots, forwardFrames, forward, left, right);
+
+        const int m = 2 * first;
+
+        if (run.withMirror)
+        {
+            Vec mirrorLeft, mirrorRight;
+            interpolateRows (run.slots, mirrorFrames, mirror, mirrorLeft, mirrorRight);
+            const Vec gain = evenLanes (run.mirrorGainPairs + m);
+            left = select (gain != 0.0f, left + mirrorLeft * gain, left);
+            right = select (gain != 0.0f, right + mirrorRight * gain, right);
+        }
+
+        const Vec mono = (left + right) * half;
+        const Vec pingPong = evenLanes (run.pingPongPairs + m);
+        const Vec leftShare = evenLanes (run.sidePairs + m);
+        const Vec side = oddLanes (run.sidePairs + m);
+
+        if (run.meter)
+        {
+            const Vec a = absolute (left), b = absolute (right);
+            const Vec loudness = select (pingPong >= half, absolute (mono), select (a < b, b, a));
+            lit |= loudness > threshold;
+        }
+
+        const Mask noPingPong = pingPong == 0.0f;
+        const Vec shareLeft = select (noPingPong, level * left, level * (left + pingPong * (leftShare * mono - left)));
+        const Vec shareRight = select (noPingPong, level * right, level * (right + pingPong * (side * mono - right)));
+        float* sums = run.sums + m;
+        store (sums, load (sums) + __builtin_shuffle (shareLeft, shareRight, Mask { 0, 8, 1, 9, 2, 10, 3, 11 }));
+        store (sums + 8, load (sums + 8) + __builtin_shuffle (shareLeft, shareRight, Mask { 4, 12, 5, 13, 6, 14, 7, 15 }));
+    }
+
+    for (int lane = 0; lane < 8; ++lane)
+        loud = loud || lit[lane] != 0;
+
+    return skipped;
+}
+
+QV_VECTOR_CLONES void readRun (const ReadSource& source, int frames, float* destination) noexcept
+{
+    if (source.interpolate)
+        readRunKernel<true> (source, frames, destination);
+    else
+        readRunKernel<false> (source, frames, destination);
+}
+
+QV_VECTOR_CLONES void writeFrames (const float* inLeft, const float* inRight, const float* feedbackSingle, const float* feedbackDouble,
+                                   float singleGain, float doubleGain, int frames, float* destination) noexcept
+{
+    const Vec largest = splat (FLT_MAX);
+    const Vec zero = splat (0.0f);
+    const Vec single = splat (singleGain);
+    const Vec twice = splat (doubleGain);
+    int i = 0;
+
+    for (; i + 8 <= frames; i += 8)
+    {
+        const Vec left = load (inLeft + i), right = load (inRight + i);
+        const Vec halves[2] { __builtin_shuffle (left, right, Mask { 0, 8, 1, 9, 2, 10, 3, 11 }),
+                              __builtin_shuffle (left, right, Mask { 4, 12, 5, 13, 6, 14, 7, 15 }) };
+
+        for (int half = 0; half < 2; ++half)
+        {
+            const int m = 2 * i + 8 * half;
+            const Vec fromSingle = feedbackSingle != nullptr ? load (feedbackSingle + m) : zero;
+            const Vec fromDouble = feedbackDouble != nullptr ? load (feedbackDouble + m) : zero;
+            const Vec frame = halves[half] + single * fromSingle + twice * fromDouble;
+            store (destination + m, select (absolute (frame) <= largest, frame, zero));
+        }
+    }
+
+    for (; i < frames; ++i)
+    {
+        const float fromSingle[2] { feedbackSingle != nullptr ? feedbackSingle[2 * i] : 0.0f, feedbackSingle != nullptr ? feedbackSingle[2 * i + 1] : 0.0f };
+        const float fromDouble[2] { feedbackDouble != nullptr ? feedbackDouble[2 * i] : 0.0f, feedbackDouble != nullptr ? feedbackDouble[2 * i + 1] : 0.0f };
+        destination[2 * i] = sanitise (inLeft[i] + singleGain * fromSingle[0] + doubleGain * fromDouble[0]);
+        destination[2 * i + 1] = sanitise (inRight[i] + singleGain * fromSingle[1] + doubleGain * fromDouble[1]);
+    }
+}
+
+QV_VECTOR_CLONES void mixOutputs (const float* envelopes, const float* filtered, const float* cleanLeft, const float* cleanRight,
+                                  float dry, float wetLevel, float ducking, float gate, float heldLeft, float heldRight, int frames,
+                                  float* left, float* right, float& lastWetLeft, float& lastWetRight) noexcept
+{
+    for (int i = 0; i < frames; ++i)
+    {
+        const float duck = 1.0f / (1.0f + 15.0f * envelopes[i]) - 1.0f;
+        const float wetGain = wetLevel * (1.0f + ducking * duck);
+        const float echoLeft = filtered[2 * i] * wetGain;
+        const float echoRight = filtered[2 * i + 1] * wetGain;
+        left[i] = (cleanLeft[i] * (dry - 1.0f) + echoLeft) * gate + left[i] + heldLeft;
+        right[i] = (cleanRight[i] * (dry - 1.0f) + echoRight) * gate + right[i] + heldRight;
+    }
+
+    if (frames > 0)
+    {
+        const float duck = 1.0f / (1.0f + 15.0f * envelopes[frames - 1]) - 1.0f;
+        const float wetGain = wetLevel * (1.0f + ducking * duck);
+        lastWetLeft = gate * (filtered[2 * frames - 2] * wetGain) + heldLeft;
+        lastWetRight = gate * (filtered[2 * frames - 1] * wetGain) + heldRight;
+    }
+}
+
+QV_VECTOR_CLONES float sanitiseInputs (const float* left, const float* right, int frames, float* cleanLeft, float* cleanRight, float* peaks) noexcept
+{
+    const Vec largest = splat (FLT_MAX);
+    const Vec zero = splat (0.0f);
+    Vec quietest = largest;
+    int i = 0;
+
+    for (; i + 8 <= frames; i += 8)
+    {
+        const Vec l = load (left + i), r = load (right + i);
+        const Vec cleanL = select (absolute (l) <= largest, l, zero);
+        const Vec cleanR = select (absolute (r) <= largest, r, zero);
+        store (cleanLeft + i, cleanL);
+        store (cleanRight + i, cleanR);
+        const Vec a = absolute (cleanL), b = absolute (cleanR);
+        const Vec peak = select (a < b, b, a);
+        store (peaks + i, peak);
+        quietest = select (peak < quietest, peak, quietest);
+    }
+
+    float result = FLT_MAX;
+    for (int lane = 0; lane < 8; ++lane)
+        result = quietest[lane] < result ? quietest[lane] : result;
+
+    for (; i < frames; ++i)
+    {
+        const float l = sanitise (left[i]);
+        const float r = sanitise (right[i]);
+        cleanLeft[i] = l;
+        cleanRight[i] = r;
+        const float a = std::abs (l), b = std::abs (r);
+        const float peak = a < b ? b : a;
+        peaks[i] = peak;
+        result = peak < result ? peak : result;
+    }
+
+    return result;
+}
+
+QV_VECTOR_CLONES void limitLevels (const float* levels, int steps, float* targets) noexcept
+{
+    const Vec zero = splat (0.0f), one = splat (1.0f);
+    const Mask lanes { 0, 1, 2, 3, 4, 5, 6, 7 };
+
+    for (int tap = 0; tap < 64; tap += 8)
+    {
+        const Vec level = load (levels + tap);
+        // NaN fails the first comparison and lands on 0, as the engine's clamps do.
+        const Vec limited = select (level >= zero, select (level <= one, level, one), zero);
+        const Mask index = lanes + tap;
+        store (targets + tap, select (index < steps, limited, zero));
+    }
+}
+
+QV_VECTOR_CLONES void followAndFilter (const float* peaks, const float* sums, int frames, float attack, float release, float gain,
+                                       float coefficient, float& follower, float& stateLeft, float& stateRight, float* envelopes,
+                                       float* filtered) noexcept
+{
+    float envelope = follower, left = stateLeft, right = stateRight;
+
+    for (int i = 0; i < frames; ++i)
+    {
+        const float peak = peaks[i];
+        envelope += (peak - envelope) * (peak > envelope ? attack : release);
+        envelopes[i] = envelope;
+        left += coefficient * (gain * sums[2 * i] - left);
+        right += coefficient * (gain * sums[2 * i + 1] - right);
+        filtered[2 * i] = left;
+        filtered[2 * i + 1] = right;
+    }
+
+    follower = envelope;
+    stateLeft = left;
+    stateRight = right;
+}
+} // namespace echokernels
