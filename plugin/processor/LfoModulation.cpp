@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstring>
 
 #include "plugin/processor/ParameterTexts.h"
 
@@ -141,4 +142,15 @@ double getLfoRateHz (float plainRate, float normalisedRate, bool synced, double 
 
     const auto beatsPerSecond = (float) (hostBpm / 60.0);
     return beatsPerSecond / tempoDivisions[(size_t) getTempoDivisionIndex (normalisedRate)].beats;
+}
+
+bool isSameEchoSnapshot (const EchoSnapshot& a, const EchoSnapshot& b) noexcept
+{
+    // Bit for bit, so that 0 and -0 count as different; padding is never compared.
+    const auto same = [] (const auto& x, const auto& y) { return std::memcmp (&x, &y, sizeof (x)) == 0; };
+
+    return same (a.levels, b.levels) && same (a.panFlips, b.panFlips) && same (a.time, b.time)
+           && same (a.glideBaseTime, b.glideBaseTime) && same (a.tone, b.tone) && same (a.mix, b.mix)
+           && same (a.tail, b.tail) && same (a.swing, b.swing) && same (a.ducking, b.ducking)
+           && a.steps == b.steps && a.pingPong == b.pingPong && a.pendulum == b.pendulum && a.active == b.active;
 }

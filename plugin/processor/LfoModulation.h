@@ -55,6 +55,9 @@ EchoSnapshot applyLfoModulation (const EchoSnapshot& snapshot,
                                  const LfoModulationContext& context,
                                  const LfoModulationInputs& inputs) noexcept;
 
+/** Every field equal bit for bit: the engine renders two pieces with such snapshots as one. */
+bool isSameEchoSnapshot (const EchoSnapshot& a, const EchoSnapshot& b) noexcept;
+
 /** An LFO's rate in Hz: its plain rate, or with sync on the tempo division of its normalised rate at
     the host tempo. */
 double getLfoRateHz (float plainRate, float normalisedRate, bool synced, double hostBpm) noexcept;

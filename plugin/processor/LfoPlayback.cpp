@@ -10,14 +10,24 @@ constexpr double maximumRate = 100.0; // Hz
 constexpr int randomSteps = 8;
 constexpr int pointsPerRandomStep = LfoPlayback::numPoints / randomSteps;
 
+/** Limits to -1..1; a point that is not a number (a damaged table) plays as 0. */
 float clampUnit (float x) noexcept
 {
-    return std::min (std::max (x, -1.0f), 1.0f);
+    if (x >= -1.0f)
+        return x <= 1.0f ? x : 1.0f;
+    return x < -1.0f ? -1.0f : 0.0f;
+}
+
+/** floor for the non-negative places on the table; a plain conversion, which baseline x86-64 has
+    as one instruction where std::floor is a library call. */
+double wholePart (double x) noexcept
+{
+    return x >= 0.0 ? (double) (int64_t) x : std::floor (x);
 }
 
 double fractionalPart (double x) noexcept
 {
-    return x - std::floor (x);
+    return x - wholePart (x);
 }
 } // namespace
 
@@ -64,7 +74,7 @@ void generateRandomLfoTable (LfoPlayback& playback, uint32_t& state) noexcept
 float evaluateLfoShape (const float* points, int32_t loopStart, int32_t loopEnd, double phase) noexcept
 {
     const auto x = (double) loopStart + phase * (double) (loopEnd - loopStart);
-    const auto whole = std::floor (x);
+    const auto whole = wholePart (x);
     const auto i = (int32_t) std::min (std::max (whole, (double) loopStart), (double) loopEnd);
     // x only reaches loopEnd through rounding; the wrap to loopStart keeps the read inside the loop.
     const auto j = i >= loopEnd ? loopStart : i + 1;
@@ -109,7 +119,9 @@ void LfoPlayback::controlStep (const float* drawnPoints, const LfoBlockSettings&
     loopStart = start;
     loopEnd = settings.loopEnd <= start ? start + 1 : std::min (settings.loopEnd, (int32_t) lastPoint);
 
-    increment = std::min (std::max (settings.rate, minimumRate), maximumRate) / sampleRate;
+    // Written so that a rate that is not a number plays at the slowest rate.
+    const auto rate = settings.rate >= minimumRate ? std::min (settings.rate, maximumRate) : minimumRate;
+    increment = rate / sampleRate;
 
     const auto current = clampUnit (evaluateLfoShape (table, loopStart, loopEnd, phase));
     const auto next = clampUnit (evaluateLfoShape (table, loopStart, loopEnd,

@@ -132,6 +132,12 @@ void QuorleVorlProcessor::renderLfoBlock (juce::AudioBuffer<float>& buffer, int 
 
     const auto context = getLfoModulationContext();
 
+    // Consecutive pieces whose modulated snapshots are identical go to the engine as one call: the
+    // engine renders a stretch alike however it is cut, and a flat stretch of a shape, a time on the
+    // same millisecond or an unchanged end point then costs one call instead of one per 8 samples.
+    EchoSnapshot pending;
+    int pendingStart = 0, pendingLength = 0;
+
     runLfoControlLoop (lfoPlayback, settings, drawnPoints, lfoLastValues, numSamples,
                        [&] (int start, int length, const std::array<float, numLfos>& outputs)
                        {
@@ -140,8 +146,24 @@ void QuorleVorlProcessor::renderLfoBlock (juce::AudioBuffer<float>& buffer, int 
 
                            inputs.outputs = outputs;
                            inputs.values = lfoLastValues;
-                           engine.process (buffer, start, length, applyLfoModulation (snapshot, tapCount, context, inputs));
+                           const auto modulated = applyLfoModulation (snapshot, tapCount, context, inputs);
+
+                           if (pendingLength > 0 && isSameEchoSnapshot (modulated, pending))
+                           {
+                               pendingLength += length;
+                               return;
+                           }
+
+                           if (pendingLength > 0)
+                               engine.process (buffer, pendingStart, pendingLength, pending);
+
+                           pending = modulated;
+                           pendingStart = start;
+                           pendingLength = length;
                        });
+
+    if (pendingLength > 0)
+        engine.process (buffer, pendingStart, pendingLength, pending);
 
     for (size_t n = 0; n < (size_t) numLfos; ++n)
     {

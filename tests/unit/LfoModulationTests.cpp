@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 
 #include "plugin/processor/LfoModulation.h"
 
@@ -283,4 +284,36 @@ TEST (LfoModulation, DestinationsOutsideTheListAreIgnored)
     const auto base = baseSnapshot (parameters.time.convertFrom0to1 (0.4f));
     const auto result = applyLfoModulation (base, 64, parameters.context (0.4f, 0.0f), oneLfo (72, 1.0f, 1.0f));
     expectSameSnapshot (result, base);
+}
+
+TEST (LfoModulation, SnapshotsAreTheSameOnlyWhenEveryFieldIsEqualBitForBit)
+{
+    EchoSnapshot base;
+    base.levels[3] = 0.5f;
+    EXPECT_TRUE (isSameEchoSnapshot (base, base));
+    EXPECT_TRUE (isSameEchoSnapshot (base, EchoSnapshot (base)));
+
+    const std::function<void (EchoSnapshot&)> changes[] = {
+        [] (EchoSnapshot& s) { s.levels[63] = 0.001f; },
+        [] (EchoSnapshot& s) { s.levels[0] = -0.0f; },
+        [] (EchoSnapshot& s) { s.panFlips[10] = true; },
+        [] (EchoSnapshot& s) { s.time = 1.001f; },
+        [] (EchoSnapshot& s) { s.glideBaseTime = 1.0f; },
+        [] (EchoSnapshot& s) { s.tone = 0.5f; },
+        [] (EchoSnapshot& s) { s.mix = 0.5f; },
+        [] (EchoSnapshot& s) { s.tail = 0.5f; },
+        [] (EchoSnapshot& s) { s.swing = 0.5f; },
+        [] (EchoSnapshot& s) { s.ducking = 0.5f; },
+        [] (EchoSnapshot& s) { s.steps = 63; },
+        [] (EchoSnapshot& s) { s.pingPong = true; },
+        [] (EchoSnapshot& s) { s.pendulum = true; },
+        [] (EchoSnapshot& s) { s.active = false; },
+    };
+
+    for (size_t i = 0; i < std::size (changes); ++i)
+    {
+        auto changed = base;
+        changes[i] (changed);
+        EXPECT_FALSE (isSameEchoSnapshot (base, changed)) << "change " << i;
+    }
 }

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <limits>
 #include <vector>
 
 #include "plugin/processor/LfoModulation.h"
@@ -217,6 +218,8 @@ TEST (LfoControlStep, RatesBecomePhaseIncrementsWithinTheirLimits)
         { 44100.0, 0.0, 0.001 / 44100.0 },
         { 44100.0, -3.0, 0.001 / 44100.0 },
         { 96000.0, 500.0, 100.0 / 96000.0 },
+        { 44100.0, std::numeric_limits<double>::infinity(), 100.0 / 44100.0 },
+        { 44100.0, std::numeric_limits<double>::quiet_NaN(), 0.001 / 44100.0 },
     };
 
     const auto table = rampTable();
@@ -367,5 +370,30 @@ TEST (LfoControlLoop, TheModulationIsTheSameWhateverTheBlockSize)
         const auto other = render (blockSize);
         EXPECT_EQ (other.first, reference.first) << "block size " << blockSize;
         EXPECT_EQ (other.second, reference.second) << "block size " << blockSize;
+    }
+}
+
+TEST (LfoControlStep, PointsOutsideTheRangeAreLimitedAndPointsThatAreNotFiniteNumbersPlayAsZero)
+{
+    std::array<float, 128> table {};
+    table[0] = 3.0f;
+    table[2] = -7.5f;
+    table[4] = std::numeric_limits<float>::quiet_NaN();
+    table[6] = std::numeric_limits<float>::infinity();
+    const float expected[] = { 1.0f, -1.0f, 0.0f, 0.0f };
+
+    for (int32_t i = 0; i < 4; ++i)
+    {
+        auto playback = preparedPlayback (44100.0);
+        LfoBlockSettings settings;
+        settings.loopStart = 2 * i;
+        settings.loopEnd = 2 * i; // plays the point and its neighbour from the point
+        settings.depth = -1.0f;
+        playback.controlStep (table.data(), settings);
+
+        EXPECT_EQ (playback.value, expected[i]) << "point " << 2 * i;
+        EXPECT_EQ (playback.output, -expected[i]) << "point " << 2 * i;
+        EXPECT_TRUE (std::isfinite (playback.valueStep)) << "point " << 2 * i;
+        EXPECT_TRUE (std::isfinite (playback.outputStep)) << "point " << 2 * i;
     }
 }
