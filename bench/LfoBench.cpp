@@ -2,8 +2,10 @@
 //
 //   build/bench/qv_lfo_bench            5 measured runs of 20 s of audio per scenario
 //   build/bench/qv_lfo_bench --quick    1 run of 5 s (a smoke test)
-//   build/bench/qv_lfo_bench --each     also each of the three LFOs alone
+//   build/bench/qv_lfo_bench --each     also each of the three LFOs alone, and the factory pattern
+//                                       with and without an LFO on the mix
 //   build/bench/qv_lfo_bench --mask M   only row M after the baseline (1, 2, 4: one LFO; 8: mix; 7: all)
+//   build/bench/qv_lfo_bench --light    the rows on the factory pattern instead (for profiling)
 //
 // The same echo (the worst-case pattern: 64 taps, 4 s, tail 0.85, pendulum, ping-pong, swing) is
 // rendered through QuorleVorlProcessor::processBlock without LFOs and with three LFOs on "Echo
@@ -107,10 +109,17 @@ struct Measurement
 };
 
 /** mask: bit n switches LFO n + 1 on. */
-Measurement measure (unsigned mask, int runs, double secondsPerRun)
+bool lightOnly = false; // --light: every row on the factory pattern (profiling the LFO side)
+
+Measurement measure (unsigned mask, int runs, double secondsPerRun, bool worstCase = true)
 {
+    worstCase = worstCase && ! lightOnly;
     auto processor = std::make_unique<QuorleVorlProcessor>();
-    setWorstCasePattern (*processor);
+    if (worstCase)
+        setWorstCasePattern (*processor);
+    else
+        for (auto& lfo : processor->lfos)
+            lfo.enabled->setValue (0.0f);
     setLfos (*processor, mask);
     processor->setNonRealtime (true); // map the whole history at once while warming up
     processor->prepareToPlay (sampleRate, blockSize);
@@ -178,6 +187,7 @@ int main (int argc, char** argv)
     {
         quick = quick || std::strcmp (argv[i], "--quick") == 0;
         all = all || std::strcmp (argv[i], "--each") == 0;
+        lightOnly = lightOnly || std::strcmp (argv[i], "--light") == 0;
         if (std::strcmp (argv[i], "--mask") == 0 && i + 1 < argc)
             onlyMask = (unsigned) std::atoi (argv[++i]);
     }
@@ -222,6 +232,17 @@ int main (int argc, char** argv)
     }
 
     const bool met = ratio <= ratioTarget;
+    if (all)
+    {
+        // What the LFO side itself costs where the engine is cheap: the factory pattern.
+        const auto light = measure (0u, runs, seconds, false);
+        std::printf ("%-58s %9.2f %8s %8.1f us %8.1f us\n", "factory pattern (4 taps), no LFOs", light.nsPerFrame, "1.00",
+                     light.p999Us, light.maxUs);
+        const auto lightMix = measure (8u, runs, seconds, false);
+        std::printf ("%-58s %9.2f %8.2f %8.1f us %8.1f us\n", "factory pattern, one LFO on Echo Mix", lightMix.nsPerFrame,
+                     lightMix.nsPerFrame / light.nsPerFrame, lightMix.p999Us, lightMix.maxUs);
+    }
+
     std::printf ("\nOne %d-sample block lasts %.1f us of audio. Ratio target <= %.1f: %s\n", blockSize,
                  blockSize / sampleRate * 1.0e6, ratioTarget, met ? "met." : "missed.");
     return met ? 0 : 1;

@@ -66,7 +66,9 @@ EchoSnapshot applyLfoModulation (const EchoSnapshot& snapshot,
     if (timeModulated)
         result.glideBaseTime = result.time;
 
-    if (context.echoTime != nullptr)
+    // Without output on the time or the tail the snapshot already holds their knobs' plain values;
+    // keeping them spares the range mapping and can never nudge the engine into a crossfade.
+    if (context.echoTime != nullptr && sums[echoTime] != 0.0f)
     {
         const auto x = clampTo (context.echoTimeValue + sum (echoTime), 0.0f, 1.0f);
         if (context.echoSync)
@@ -78,7 +80,7 @@ EchoSnapshot applyLfoModulation (const EchoSnapshot& snapshot,
     result.tone = clampTo (result.tone + sum (echoTone), 0.0f, 1.0f);
     result.mix = clampTo (result.mix + sum (echoMix), 0.0f, 1.0f);
 
-    if (context.echoTail != nullptr)
+    if (context.echoTail != nullptr && sums[echoTail] != 0.0f)
         result.tail = plainValueOf (*context.echoTail, clampTo (context.echoTailValue + sum (echoTail), 0.0f, 1.0f));
 
     result.swing = clampTo (result.swing + sum (echoSwing), 0.0f, 1.0f);

@@ -139,20 +139,14 @@ void LfoPlayback::controlStep (const float* drawnPoints, const LfoBlockSettings&
 void LfoPlayback::advance (int numSamples) noexcept
 {
     for (int i = 0; i < numSamples; ++i)
-    {
-        value += valueStep;
-        output += outputStep;
-        phase += increment;
+        advanceOneSample();
+}
 
-        if (phase >= 1.0)
-        {
-            phase -= 1.0;
-            if (randomActive)
-                drawRandomShape();
-        }
-
-        --countdown;
-    }
+void LfoPlayback::wrapPhase() noexcept
+{
+    phase -= 1.0;
+    if (randomActive)
+        drawRandomShape();
 }
 
 float LfoPlayback::getDisplayPosition() const noexcept

@@ -58,11 +58,25 @@ struct LfoPlayback
     /** Moves on by numSamples samples; every wrap of the phase draws a new random shape while random. */
     void advance (int numSamples) noexcept;
 
+    /** One sample of advance. */
+    void advanceOneSample() noexcept
+    {
+        value += valueStep;
+        output += outputStep;
+        phase += increment;
+
+        if (phase >= 1.0)
+            wrapPhase();
+
+        --countdown;
+    }
+
     /** Loop position as a fraction of the last point, for the editor's read-out. */
     float getDisplayPosition() const noexcept;
 
 private:
     void drawRandomShape() noexcept;
+    void wrapPhase() noexcept;
 };
 
 /** One xorshift step on 32 bits. */
@@ -115,8 +129,23 @@ void runLfoControlLoop (std::array<LfoPlayback, numLfos>& playback,
 
         renderPiece (pos, length, static_cast<const std::array<float, numLfos>&> (outputs));
 
-        for (auto& lfo : playback)
-            lfo.advance (std::max (1, std::min (length, (int) lfo.countdown)));
+        // The LFOs share one grid, so they normally advance together; interleaving them lets their
+        // additions overlap instead of waiting on one another.
+        std::array<int, numLfos> steps {};
+        for (size_t n = 0; n < (size_t) numLfos; ++n)
+            steps[n] = std::max (1, std::min (length, (int) playback[n].countdown));
+
+        if (std::all_of (steps.begin(), steps.end(), [&steps] (int s) { return s == steps[0]; }))
+        {
+            for (int i = 0; i < steps[0]; ++i)
+                for (auto& lfo : playback)
+                    lfo.advanceOneSample();
+        }
+        else
+        {
+            for (size_t n = 0; n < (size_t) numLfos; ++n)
+                playback[n].advance (steps[n]);
+        }
 
         pos += length;
     }

@@ -1,11 +1,18 @@
 #include "plugin/processor/QuorleVorlProcessor.h"
 
 #include <cmath>
+#include <cstring>
 
 namespace
 {
 /** The waveform kind of a random shape; the audio side tells only this one apart. */
 constexpr int32_t randomWaveform = 6;
+
+template <typename Array>
+bool isSameBits (const Array& a, const Array& b)
+{
+    return std::memcmp (a.data(), b.data(), sizeof (a)) == 0;
+}
 
 bool isSwitchOn (const juce::RangedAudioParameter* parameter)
 {
@@ -137,6 +144,8 @@ void QuorleVorlProcessor::renderLfoBlock (juce::AudioBuffer<float>& buffer, int 
     // same millisecond or an unchanged end point then costs one call instead of one per 8 samples.
     EchoSnapshot pending;
     int pendingStart = 0, pendingLength = 0;
+    // Flat stretches of a shape repeat the same inputs, and the same inputs make the same snapshot.
+    LfoModulationInputs pendingInputs;
 
     runLfoControlLoop (lfoPlayback, settings, drawnPoints, lfoLastValues, numSamples,
                        [&] (int start, int length, const std::array<float, numLfos>& outputs)
@@ -146,6 +155,15 @@ void QuorleVorlProcessor::renderLfoBlock (juce::AudioBuffer<float>& buffer, int 
 
                            inputs.outputs = outputs;
                            inputs.values = lfoLastValues;
+
+                           if (pendingLength > 0 && isSameBits (inputs.outputs, pendingInputs.outputs)
+                               && isSameBits (inputs.values, pendingInputs.values))
+                           {
+                               pendingLength += length;
+                               return;
+                           }
+
+                           pendingInputs = inputs;
                            const auto modulated = applyLfoModulation (snapshot, tapCount, context, inputs);
 
                            if (pendingLength > 0 && isSameEchoSnapshot (modulated, pending))

@@ -90,11 +90,13 @@ TEST (LfoModulation, EchoTimeMovesOnTheKnobsTravelAndKeepsTheUnmodulatedTimeForT
 
     for (const auto& c : cases)
     {
-        const auto base = baseSnapshot (0.362f);
+        // The unmodulated time, as the snapshot holds it: 1/4 at 120 BPM when synced.
+        const auto unmodulated = c.sync ? 0.5f : parameters.time.convertFrom0to1 (c.knob);
+        const auto base = baseSnapshot (unmodulated);
         const auto result = applyLfoModulation (base, 64, parameters.context (c.knob, 0.0f, c.sync),
                                                 oneLfo (LfoDestination::echoTime, 1.0f, c.output));
         EXPECT_NEAR (result.time, c.expectedTime, 1.0e-6f) << c.knob << (c.sync ? " synced " : " free ") << c.output;
-        EXPECT_EQ (result.glideBaseTime, 0.362f);
+        EXPECT_EQ (result.glideBaseTime, unmodulated);
     }
 
     // A depth that is practically zero neither moves the time nor starts a glide.

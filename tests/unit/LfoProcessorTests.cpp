@@ -342,7 +342,7 @@ TEST (LfoProcessor, AnEditorThreadWritingShapesWhileAudioRendersIsSafe)
 namespace
 {
 /** A processor with a short echo, a busy pattern and three LFOs on "Echo Time", "Taps" and "End Point". */
-void setUpThreeLfos (QuorleVorlProcessor& processor)
+void setUpThreeLfos (QuorleVorlProcessor& processor, bool flatShapes = false)
 {
     processor.echoSync->setValue (0.0f);
     processor.echoTime->setValue (processor.echoTime->convertTo0to1 (0.05f));
@@ -356,7 +356,8 @@ void setUpThreeLfos (QuorleVorlProcessor& processor)
     const int destinations[3] = { LfoDestination::echoTime, LfoDestination::taps, LfoDestination::endPoint };
     const float amounts[3] = { 0.6f, 0.0f, 0.85f };
     const float rates[3] = { 0.9f, 0.95f, 0.7f };
-    const int waveforms[3] = { -1, 6, -1 };
+    // Flat shapes (all random) repeat the same modulation for many control steps.
+    const int waveforms[3] = { flatShapes ? 6 : -1, 6, flatShapes ? 6 : -1 };
 
     for (size_t n = 0; n < 3; ++n)
     {
@@ -375,10 +376,10 @@ void setUpThreeLfos (QuorleVorlProcessor& processor)
 }
 
 /** Renders a fixed noise burst followed by silence in blocks of the given size. */
-juce::AudioBuffer<float> renderInBlocks (int blockSize, int total)
+juce::AudioBuffer<float> renderInBlocks (int blockSize, int total, bool flatShapes)
 {
     QuorleVorlProcessor processor;
-    setUpThreeLfos (processor);
+    setUpThreeLfos (processor, flatShapes);
     processor.prepareToPlay (testRate, 512);
 
     juce::AudioBuffer<float> output (2, total);
@@ -404,26 +405,31 @@ juce::AudioBuffer<float> renderInBlocks (int blockSize, int total)
 TEST (LfoProcessor, TheOutputIsTheSameWhateverTheHostBlockSize)
 {
     constexpr int total = 12000;
-    const auto reference = renderInBlocks (8, total);
 
-    // The LFOs really move the echo: the result differs from the dry input after the first echo.
-    float wetEnergy = 0.0f;
-    for (int i = 3000; i < total; ++i)
-        wetEnergy += std::abs (reference.getSample (0, i));
-    EXPECT_GT (wetEnergy, 1.0f);
-
-    for (const int blockSize : { 100, 1, 13, 512 })
+    for (const bool flatShapes : { false, true })
     {
-        const auto other = renderInBlocks (blockSize, total);
-        int differences = 0, first = -1;
-        for (int channel = 0; channel < 2; ++channel)
-            for (int i = 0; i < total; ++i)
-                if (other.getSample (channel, i) != reference.getSample (channel, i))
-                {
-                    ++differences;
-                    first = first < 0 ? i : first;
-                }
-        EXPECT_EQ (differences, 0) << "block size " << blockSize << ", first difference at sample " << first;
+        const auto reference = renderInBlocks (8, total, flatShapes);
+
+        // The LFOs really move the echo: the result differs from the dry input after the first echo.
+        float wetEnergy = 0.0f;
+        for (int i = 3000; i < total; ++i)
+            wetEnergy += std::abs (reference.getSample (0, i));
+        EXPECT_GT (wetEnergy, 1.0f);
+
+        for (const int blockSize : { 100, 1, 13, 512 })
+        {
+            const auto other = renderInBlocks (blockSize, total, flatShapes);
+            int differences = 0, first = -1;
+            for (int channel = 0; channel < 2; ++channel)
+                for (int i = 0; i < total; ++i)
+                    if (other.getSample (channel, i) != reference.getSample (channel, i))
+                    {
+                        ++differences;
+                        first = first < 0 ? i : first;
+                    }
+            EXPECT_EQ (differences, 0) << "block size " << blockSize << (flatShapes ? ", flat shapes" : ", moving shapes")
+                                       << ", first difference at sample " << first;
+        }
     }
 }
 
