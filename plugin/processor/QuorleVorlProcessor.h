@@ -11,6 +11,8 @@
 #include "framework/core/TivornProcessor.h"
 #include "framework/ui/TivornLookAndFeel.h"
 #include "plugin/processor/EchoEngine.h"
+#include "plugin/processor/LfoModulation.h"
+#include "plugin/processor/LfoPlayback.h"
 #include "plugin/processor/LfoState.h"
 
 /** Image data shared by every processor instance while at least one exists. */
@@ -115,6 +117,25 @@ public:
     std::shared_ptr<SharedData> sharedData;
 
     // ---- LFO playback (audio thread) ----
+    std::array<LfoPlayback, numLfos> lfoPlayback;
+    /** The audio thread's copies of the drawn shapes, taken when a change stamp is new. */
+    std::array<std::array<float, LfoState::numPoints>, numLfos> lfoPointCopies {};
+    std::array<uint64_t, numLfos> lfoSeenStamps {};
+    /** The random generations last published to the editor. */
+    std::array<uint64_t, numLfos> lfoSeenGenerations {};
+    /** Each LFO's shape value at its last control step. */
+    std::array<float, numLfos> lfoLastValues {};
+
+    /** The snapshot as the LFOs with these outputs, values, depths and destinations change it. */
+    EchoSnapshot applyModulation (const EchoSnapshot& snapshot, int tapCount, const float outputs[numLfos],
+                                  const float values[numLfos], const float depths[numLfos],
+                                  const int destinations[numLfos]) const;
+    /** The echo parameters as the LFOs modulate them now, from the read-outs (message thread). */
+    EchoSnapshot getModulatedEchoSnapshot() const;
+    /** Some enabled LFO with a non-zero amount modulates the destination (message thread). */
+    bool isDestinationModulated (int destination) const;
+    /** base (normalised) moved by the LFOs' present modulation of the destination (message thread). */
+    float getModulatedValue (int destination, float base) const;
 
     /** The snapshot of the echo parameters for the given tap count (audio thread and editor). */
     EchoSnapshot getEchoSnapshot (int tapCount) const;
@@ -140,6 +161,17 @@ private:
     void makeCurrentValuesDefaults();
     void applyHostPosition();
     void renderBlock (juce::AudioBuffer<float>& buffer, int numSamples);
+    /** The LFO side of the renderer: runs the LFOs over the block and the engine once per control
+        step while any of them modulates, else once for the whole block. */
+    void renderLfoBlock (juce::AudioBuffer<float>& buffer, int numSamples, const EchoSnapshot& snapshot, int tapCount);
+    LfoModulationContext getLfoModulationContext() const;
+    LfoBlockSettings getLfoBlockSettings (int lfoIndex) const;
+    /** 2 x amount - 1 when enabled, else 0; 0 before the parameters exist. */
+    float getLfoDepth (int lfoIndex) const;
+    /** The destination index, or -1 when it names none. */
+    int getLfoDestination (int lfoIndex) const;
+    /** Enabled, with an amount away from the middle, on this destination: what the editor's rings show. */
+    bool isLfoActiveFor (int lfoIndex, int destination) const;
     static juce::Image decodeBackgroundImage();
 
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (QuorleVorlProcessor)

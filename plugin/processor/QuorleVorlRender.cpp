@@ -73,7 +73,8 @@ void QuorleVorlProcessor::renderBlock (juce::AudioBuffer<float>& buffer, int num
     const int tapCount = getTapCount();
     const auto snapshot = getEchoSnapshot (tapCount);
 
-    engine.process (buffer, 0, numSamples, snapshot);
+    // One engine call for the block, or one per LFO control step while an LFO modulates.
+    renderLfoBlock (buffer, numSamples, snapshot, tapCount);
 
     // Raise each meter to this block's level; the editor takes them by exchanging with 0, and a
     // value it reset in between is raised again, a larger one is never lowered.

@@ -1,0 +1,249 @@
+// Speed report of the LFO modulation at 48 kHz on one core, through the whole processor.
+//
+//   build/bench/qv_lfo_bench            5 measured runs of 20 s of audio per scenario
+//   build/bench/qv_lfo_bench --quick    1 run of 5 s (a smoke test)
+//   build/bench/qv_lfo_bench --each     also each of the three LFOs alone, and the factory pattern
+//                                       with and without an LFO on the mix
+//   build/bench/qv_lfo_bench --mask M   only row M after the baseline (1, 2, 4: one LFO; 8: mix; 7: all)
+//   build/bench/qv_lfo_bench --light    the rows on the factory pattern instead (for profiling)
+//
+// The same echo (the worst-case pattern: 64 taps, 4 s, tail 0.85, pendulum, ping-pong, swing) is
+// rendered through QuorleVorlProcessor::processBlock without LFOs and with three LFOs on "Echo
+// Time", "Taps" and "End Point", which cut every block into 8-sample pieces with a modulated
+// snapshot each. Reported: median ns per stereo frame (thread CPU time), the ratio to the run
+// without LFOs (target: at most 1.5), and the 99.9th percentile and maximum time of one
+// 512-sample block. The history is filled past the farthest read before measuring.
+
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <memory>
+#include <vector>
+
+#include <sched.h>
+#include <time.h>
+#include <unistd.h>
+
+#include "plugin/processor/QuorleVorlProcessor.h"
+#include "support/TestEnvironment.h"
+
+namespace
+{
+using Clock = std::chrono::steady_clock;
+
+constexpr double sampleRate = 48000.0;
+constexpr int blockSize = 512;
+constexpr double ratioTarget = 1.5;
+
+double threadCpuNanoseconds()
+{
+    timespec now {};
+    ::clock_gettime (CLOCK_THREAD_CPUTIME_ID, &now);
+    return (double) now.tv_sec * 1.0e9 + (double) now.tv_nsec;
+}
+
+void setPlain (juce::RangedAudioParameter* parameter, float plain)
+{
+    parameter->setValue (parameter->convertTo0to1 (plain));
+}
+
+void setWorstCasePattern (QuorleVorlProcessor& processor)
+{
+    processor.echoSync->setValue (0.0f);
+    setPlain (processor.echoTime, 4.0f);
+    setPlain (processor.echoSteps, 64.0f);
+    setPlain (processor.echoTapCount, 64.0f);
+    setPlain (processor.echoTail, 0.85f);
+    processor.echoPendulum->setValue (1.0f);
+    processor.echoPingPong->setValue (1.0f);
+    processor.echoSwing->setValue (0.5f);
+    for (auto* level : processor.tapLevels)
+        level->setValue (0.5f);
+    for (auto& lfo : processor.lfos)
+        lfo.enabled->setValue (0.0f);
+}
+
+/** LFO 1 sweeps the time between 2.2 and 4 s, LFO 2 runs the "Taps" window at full depth,
+    LFO 3 moves the end point by up to half the taps; all play their default sine. mask: bit n
+    switches LFO n + 1 on; 8 alone puts LFO 1 on "Echo Mix" instead, which leaves the engine's
+    work per sample as it is and so shows the cost of the pieces themselves. */
+void setLfos (QuorleVorlProcessor& processor, unsigned mask)
+{
+    const bool mixOnly = mask == 8u;
+    const int destinations[3] = { mixOnly ? LfoDestination::echoMix : LfoDestination::echoTime, LfoDestination::taps,
+                                  LfoDestination::endPoint };
+    mask = mixOnly ? 1u : mask;
+    const float amounts[3] = { 0.6f, 1.0f, 0.25f };
+    const float rates[3] = { 0.5f, 2.0f, 0.25f };
+
+    for (size_t n = 0; n < 3; ++n)
+    {
+        auto& lfo = processor.lfos[n];
+        lfo.enabled->setValue ((mask >> n) & 1u ? 1.0f : 0.0f);
+        lfo.sync->setValue (0.0f);
+        lfo.amount->setValue (amounts[n]);
+        setPlain (lfo.rate, rates[n]);
+        lfo.destination->setValue ((float) destinations[n] / (float) (LfoDestination::count - 1));
+    }
+}
+
+std::vector<float> makeNoise()
+{
+    std::vector<float> noise ((size_t) sampleRate * 2);
+    uint32_t state = 0x12345678u;
+    for (auto& sample : noise)
+    {
+        state = state * 1664525u + 1013904223u;
+        sample = ((float) (state >> 8) / 16777216.0f - 0.5f) * 0.5f;
+    }
+    return noise;
+}
+
+struct Measurement
+{
+    double nsPerFrame = 0.0;
+    double p999Us = 0.0, maxUs = 0.0;
+};
+
+/** mask: bit n switches LFO n + 1 on. */
+bool lightOnly = false; // --light: every row on the factory pattern (profiling the LFO side)
+
+Measurement measure (unsigned mask, int runs, double secondsPerRun, bool worstCase = true)
+{
+    worstCase = worstCase && ! lightOnly;
+    auto processor = std::make_unique<QuorleVorlProcessor>();
+    if (worstCase)
+        setWorstCasePattern (*processor);
+    else
+        for (auto& lfo : processor->lfos)
+            lfo.enabled->setValue (0.0f);
+    setLfos (*processor, mask);
+    processor->setNonRealtime (true); // map the whole history at once while warming up
+    processor->prepareToPlay (sampleRate, blockSize);
+
+    const auto noise = makeNoise();
+    juce::AudioBuffer<float> buffer (2, blockSize);
+    juce::MidiBuffer midi;
+    size_t position = 0;
+
+    const auto processBlock = [&]
+    {
+        for (int channel = 0; channel < 2; ++channel)
+            std::memcpy (buffer.getWritePointer (channel),
+                         noise.data() + (position + (size_t) channel * 777) % (noise.size() - blockSize),
+                         sizeof (float) * blockSize);
+        position += blockSize;
+
+        const auto start = Clock::now();
+        processor->processBlock (buffer, midi);
+        return std::chrono::duration<double, std::nano> (Clock::now() - start).count();
+    };
+
+    // The farthest read of the worst case is 32.875 echo times; one second more.
+    const auto warmUpBlocks = (int) ((32.875 * 4.0 + 1.0) * sampleRate / blockSize) + 1;
+    for (int block = 0; block < warmUpBlocks; ++block)
+        processBlock();
+    processor->setNonRealtime (false);
+
+    std::vector<double> perFrame, blockTimes;
+    const int blocksPerRun = (int) (secondsPerRun * sampleRate / blockSize);
+
+    for (int run = 0; run < runs; ++run)
+    {
+        const double cpuStart = threadCpuNanoseconds();
+        for (int block = 0; block < blocksPerRun; ++block)
+            blockTimes.push_back (processBlock());
+        perFrame.push_back ((threadCpuNanoseconds() - cpuStart) / ((double) blocksPerRun * blockSize));
+    }
+
+    std::sort (perFrame.begin(), perFrame.end());
+    std::sort (blockTimes.begin(), blockTimes.end());
+
+    Measurement result;
+    result.nsPerFrame = perFrame[perFrame.size() / 2];
+    result.p999Us = blockTimes[std::min (blockTimes.size() - 1, (size_t) ((double) blockTimes.size() * 0.999))] / 1000.0;
+    result.maxUs = blockTimes.back() / 1000.0;
+    return result;
+}
+
+int pinToOneCore()
+{
+    const int cpu = std::max (0, (int) ::sysconf (_SC_NPROCESSORS_ONLN) - 1);
+    cpu_set_t set;
+    CPU_ZERO (&set);
+    CPU_SET (cpu, &set);
+    return ::sched_setaffinity (0, sizeof (set), &set) == 0 ? cpu : -1;
+}
+} // namespace
+
+int main (int argc, char** argv)
+{
+    bool quick = false, all = false;
+    unsigned onlyMask = 0;
+    for (int i = 1; i < argc; ++i)
+    {
+        quick = quick || std::strcmp (argv[i], "--quick") == 0;
+        all = all || std::strcmp (argv[i], "--each") == 0;
+        lightOnly = lightOnly || std::strcmp (argv[i], "--light") == 0;
+        if (std::strcmp (argv[i], "--mask") == 0 && i + 1 < argc)
+            onlyMask = (unsigned) std::atoi (argv[++i]);
+    }
+    const int runs = quick ? 1 : 5;
+    const double seconds = quick ? 5.0 : 20.0;
+
+    qvtest::SandboxedHome sandbox; // the processor reads settings files; keep them out of $HOME
+    juce::ScopedJuceInitialiser_GUI juce;
+    auto allocationThread = EchoEngine::History::getSharedPool(); // started before pinning
+    const int cpu = pinToOneCore();
+
+    std::printf ("LFO modulation at %.0f Hz, blocks of %d, pinned to CPU %d; median of %d run(s) of %.0f s\n\n",
+                 sampleRate, blockSize, cpu, runs, seconds);
+    std::printf ("%-58s %9s %8s %11s %11s\n", "scenario", "ns/frame", "ratio", "p99.9 block", "max block");
+
+    const auto without = measure (0u, runs, seconds);
+    std::printf ("%-58s %9.2f %8s %8.1f us %8.1f us\n", "worst-case pattern, no LFOs", without.nsPerFrame, "1.00",
+                 without.p999Us, without.maxUs);
+
+    // The three alone first (for information), then together (the target).
+    const struct
+    {
+        unsigned mask;
+        const char* name;
+    } rows[] = {
+        { 8u, "one LFO on Echo Mix (8-sample pieces only), same pattern" },
+        { 1u, "one LFO on time, same pattern" },
+        { 2u, "one LFO on Taps, same pattern" },
+        { 4u, "one LFO on End Point, same pattern" },
+        { 7u, "three LFOs on time, Taps and End Point, same pattern" },
+    };
+
+    double ratio = 0.0;
+    for (const auto& row : rows)
+    {
+        if (onlyMask != 0 ? row.mask == onlyMask : (all || row.mask == 7u))
+        {
+            const auto with = measure (row.mask, runs, seconds);
+            ratio = with.nsPerFrame / without.nsPerFrame;
+            std::printf ("%-58s %9.2f %8.2f %8.1f us %8.1f us\n", row.name, with.nsPerFrame, ratio, with.p999Us, with.maxUs);
+        }
+    }
+
+    const bool met = ratio <= ratioTarget;
+    if (all)
+    {
+        // What the LFO side itself costs where the engine is cheap: the factory pattern.
+        const auto light = measure (0u, runs, seconds, false);
+        std::printf ("%-58s %9.2f %8s %8.1f us %8.1f us\n", "factory pattern (4 taps), no LFOs", light.nsPerFrame, "1.00",
+                     light.p999Us, light.maxUs);
+        const auto lightMix = measure (8u, runs, seconds, false);
+        std::printf ("%-58s %9.2f %8.2f %8.1f us %8.1f us\n", "factory pattern, one LFO on Echo Mix", lightMix.nsPerFrame,
+                     lightMix.nsPerFrame / light.nsPerFrame, lightMix.p999Us, lightMix.maxUs);
+    }
+
+    std::printf ("\nOne %d-sample block lasts %.1f us of audio. Ratio target <= %.1f: %s\n", blockSize,
+                 blockSize / sampleRate * 1.0e6, ratioTarget, met ? "met." : "missed.");
+    return met ? 0 : 1;
+}

@@ -1,0 +1,158 @@
+#include "plugin/processor/LfoModulation.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstring>
+
+#include "plugin/processor/ParameterTexts.h"
+
+static_assert (LfoDestination::count == numLfoDestinations, "one destination per name");
+
+namespace
+{
+constexpr int numTaps = 64;
+/** Half the width of the "Taps" window, in pattern lengths. */
+constexpr float windowHalfWidth = 0.14f;
+
+float clampTo (float x, float low, float high) noexcept
+{
+    return std::min (std::max (x, low), high);
+}
+
+float plainValueOf (const juce::RangedAudioParameter& parameter, float normalised) noexcept
+{
+    return parameter.convertFrom0to1 (normalised);
+}
+
+/** Raised cosine, 1 at the centre and 0 from half the width on. */
+float windowGain (float distance) noexcept
+{
+    if (distance >= windowHalfWidth)
+        return 0.0f;
+    return (1.0f + std::cos (juce::MathConstants<float>::pi * distance / windowHalfWidth)) * 0.5f;
+}
+} // namespace
+
+EchoSnapshot applyLfoModulation (const EchoSnapshot& snapshot,
+                                 int tapCount,
+                                 const LfoModulationContext& context,
+                                 const LfoModulationInputs& inputs) noexcept
+{
+    using namespace LfoDestination;
+
+    auto result = snapshot;
+
+    float sums[count] {};
+    bool timeModulated = false;
+    bool tapsWindow = false;
+
+    for (int n = 0; n < numLfos; ++n)
+    {
+        const auto destination = inputs.destinations[(size_t) n];
+        if (destination < 0 || destination >= count)
+            continue;
+
+        sums[destination] += inputs.outputs[(size_t) n];
+
+        const auto depth = inputs.depths[(size_t) n];
+        if (destination == echoTime && std::abs (depth) > lfoDepthThreshold)
+            timeModulated = true;
+        if (destination == taps && depth != 0.0f)
+            tapsWindow = true;
+    }
+
+    const auto sum = [&sums] (int destination) { return clampTo (sums[destination], -1.0f, 1.0f); };
+
+    if (timeModulated)
+        result.glideBaseTime = result.time;
+
+    // Without output on the time or the tail the snapshot already holds their knobs' plain values;
+    // keeping them spares the range mapping and can never nudge the engine into a crossfade.
+    if (context.echoTime != nullptr && sums[echoTime] != 0.0f)
+    {
+        const auto x = clampTo (context.echoTimeValue + sum (echoTime), 0.0f, 1.0f);
+        if (context.echoSync)
+            result.time = tempoDivisions[(size_t) getTempoDivisionIndex (x)].beats * 60.0f / context.hostBpm;
+        else
+            result.time = plainValueOf (*context.echoTime, x);
+    }
+
+    result.tone = clampTo (result.tone + sum (echoTone), 0.0f, 1.0f);
+    result.mix = clampTo (result.mix + sum (echoMix), 0.0f, 1.0f);
+
+    if (context.echoTail != nullptr && sums[echoTail] != 0.0f)
+        result.tail = plainValueOf (*context.echoTail, clampTo (context.echoTailValue + sum (echoTail), 0.0f, 1.0f));
+
+    result.swing = clampTo (result.swing + sum (echoSwing), 0.0f, 1.0f);
+    result.ducking = clampTo (result.ducking + sum (echoDucking), 0.0f, 1.0f);
+
+    const auto endSteps = (int) std::nearbyint ((float) result.steps + sum (endPoint) * (float) (tapCount - 1));
+    result.steps = endSteps > 0 ? std::min (tapCount, endSteps) : 1;
+
+    if (tapsWindow)
+    {
+        const auto steps = result.steps;
+        std::array<float, numLfos> centres {};
+        for (int n = 0; n < numLfos; ++n)
+            centres[(size_t) n] = clampTo ((inputs.values[(size_t) n] + 1.0f) * 0.5f, -windowHalfWidth, 1.0f + windowHalfWidth);
+
+        for (int k = 0; k < numTaps; ++k)
+        {
+            float weight = 0.0f;
+            if (k < steps)
+            {
+                const auto position = steps == 1 ? 0.5f : (float) k / (float) (steps - 1);
+                for (int n = 0; n < numLfos; ++n)
+                    if (inputs.destinations[(size_t) n] == taps)
+                        weight += windowGain (std::abs (position - centres[(size_t) n])) * inputs.depths[(size_t) n];
+            }
+
+            const auto level = std::max (result.levels[k], 0.0f);
+            const auto amount = clampTo (weight, -1.0f, 1.0f);
+            const auto raised = amount < 0.0f ? level * (1.0f + amount)
+                                              : level + (std::max (1.0f, level) - level) * amount;
+            result.levels[k] = clampTo (raised + sum (firstTap + k), 0.0f, 1.0f);
+        }
+    }
+    else
+    {
+        for (int n = 0; n < numLfos; ++n)
+        {
+            const auto destination = inputs.destinations[(size_t) n];
+            if (destination < firstTap || destination > lastTap)
+                continue;
+
+            bool seenBefore = false;
+            for (int earlier = 0; earlier < n; ++earlier)
+                seenBefore = seenBefore || inputs.destinations[(size_t) earlier] == destination;
+
+            if (! seenBefore)
+            {
+                auto& level = result.levels[destination - firstTap];
+                level = clampTo (level + sum (destination), 0.0f, 1.0f);
+            }
+        }
+    }
+
+    return result;
+}
+
+double getLfoRateHz (float plainRate, float normalisedRate, bool synced, double hostBpm) noexcept
+{
+    if (! synced)
+        return plainRate;
+
+    const auto beatsPerSecond = (float) (hostBpm / 60.0);
+    return beatsPerSecond / tempoDivisions[(size_t) getTempoDivisionIndex (normalisedRate)].beats;
+}
+
+bool isSameEchoSnapshot (const EchoSnapshot& a, const EchoSnapshot& b) noexcept
+{
+    // Bit for bit, so that 0 and -0 count as different; padding is never compared.
+    const auto same = [] (const auto& x, const auto& y) { return std::memcmp (&x, &y, sizeof (x)) == 0; };
+
+    return same (a.levels, b.levels) && same (a.panFlips, b.panFlips) && same (a.time, b.time)
+           && same (a.glideBaseTime, b.glideBaseTime) && same (a.tone, b.tone) && same (a.mix, b.mix)
+           && same (a.tail, b.tail) && same (a.swing, b.swing) && same (a.ducking, b.ducking)
+           && a.steps == b.steps && a.pingPong == b.pingPong && a.pendulum == b.pendulum && a.active == b.active;
+}

@@ -1,0 +1,152 @@
+#pragma once
+
+#include <algorithm>
+#include <array>
+#include <cstdint>
+
+/** What one LFO plays during one audio block, taken from its parameters and record at the block start. */
+struct LfoBlockSettings
+{
+    int32_t loopStart = 0;
+    int32_t loopEnd = 127;
+    bool random = false;
+    /** Hz, before the control step's limits. */
+    double rate = 1.0;
+    /** 2 x amount - 1 while enabled, else 0. */
+    float depth = 0.0f;
+    /** 0..71; anything else modulates nothing. */
+    int destination = 0;
+};
+
+/** The audio thread's playback state of one LFO. */
+struct LfoPlayback
+{
+    static constexpr int numPoints = 128;
+    static constexpr int lastPoint = numPoints - 1;
+    /** Samples between two control steps. */
+    static constexpr int controlInterval = 8;
+    static constexpr uint32_t constructionRandomState = 0x6d2b79f5u;
+
+    std::array<float, numPoints> randomPoints {};
+    double sampleRate = 44100.0;
+    /** 0..1 through the loop. */
+    double phase = 0.0;
+    /** Phase step per sample. */
+    double increment = 0.0;
+    /** Shape value, ramped between control steps for the read-outs. */
+    float value = 0.0f;
+    float valueStep = 0.0f;
+    /** value x depth, ramped like value. */
+    float output = 0.0f;
+    float outputStep = 0.0f;
+    uint32_t randomState = constructionRandomState;
+    uint64_t randomGeneration = 0;
+    /** The loop used at the last control step. */
+    int32_t loopStart = 0;
+    int32_t loopEnd = lastPoint;
+    /** Samples left to the next control step. */
+    int32_t countdown = 0;
+    bool randomActive = false;
+
+    /** Back to the start with the given generator seed; the sample rate stays. */
+    void reset (uint32_t randomSeed) noexcept;
+
+    /** Evaluates the shape at the current phase and sets up the ramps to the next step, 8 samples on.
+        drawnPoints are the 128 points of the drawn shape, used unless the settings ask for random. */
+    void controlStep (const float* drawnPoints, const LfoBlockSettings& settings) noexcept;
+
+    /** Moves on by numSamples samples; every wrap of the phase draws a new random shape while random. */
+    void advance (int numSamples) noexcept;
+
+    /** One sample of advance. */
+    void advanceOneSample() noexcept
+    {
+        value += valueStep;
+        output += outputStep;
+        phase += increment;
+
+        if (phase >= 1.0)
+            wrapPhase();
+
+        --countdown;
+    }
+
+    /** Loop position as a fraction of the last point, for the editor's read-out. */
+    float getDisplayPosition() const noexcept;
+
+private:
+    void drawRandomShape() noexcept;
+    void wrapPhase() noexcept;
+};
+
+/** One xorshift step on 32 bits. */
+uint32_t nextLfoRandom (uint32_t state) noexcept;
+
+/** Draws eight flat random steps, two of them at +1 and two at -1, into the record's random points;
+    state advances by 15 generator steps. */
+void generateRandomLfoTable (LfoPlayback& playback, uint32_t& state) noexcept;
+
+/** The generator seed each LFO (0..2) starts from after a reset, so that the three differ. */
+uint32_t getLfoRandomSeed (int lfoIndex) noexcept;
+
+/** The shape's value at phase (0..1) on the loop loopStart..loopEnd (already limited), linearly
+    interpolated between neighbouring points. */
+float evaluateLfoShape (const float* points, int32_t loopStart, int32_t loopEnd, double phase) noexcept;
+
+constexpr int numLfos = 3;
+
+/** Runs the three LFOs through one audio block on their shared grid of control steps, which continues
+    across blocks. renderPiece (start, length, outputs) is called for each piece between two steps, with
+    the modulation outputs (depth x value at the LFO's last step) that hold during the piece.
+    lastValues carries each LFO's value at its last control step from block to block. */
+template <typename RenderPiece>
+void runLfoControlLoop (std::array<LfoPlayback, numLfos>& playback,
+                        const std::array<LfoBlockSettings, numLfos>& settings,
+                        const std::array<const float*, numLfos>& drawnPoints,
+                        std::array<float, numLfos>& lastValues,
+                        int numSamples,
+                        RenderPiece&& renderPiece)
+{
+    std::array<float, numLfos> outputs {};
+    for (int n = 0; n < numLfos; ++n)
+        outputs[(size_t) n] = settings[(size_t) n].depth * lastValues[(size_t) n];
+
+    for (int pos = 0; pos < numSamples;)
+    {
+        auto length = numSamples - pos;
+
+        for (int n = 0; n < numLfos; ++n)
+        {
+            auto& lfo = playback[(size_t) n];
+            if (lfo.countdown <= 0)
+            {
+                lfo.controlStep (drawnPoints[(size_t) n], settings[(size_t) n]);
+                outputs[(size_t) n] = lfo.output;
+                lastValues[(size_t) n] = lfo.value;
+            }
+            length = std::min (length, (int) lfo.countdown);
+        }
+
+        renderPiece (pos, length, static_cast<const std::array<float, numLfos>&> (outputs));
+
+        // The LFOs share one grid, so they normally advance together; interleaving them lets their
+        // additions overlap instead of waiting on one another.
+        std::array<int, numLfos> steps {};
+        for (size_t n = 0; n < (size_t) numLfos; ++n)
+            steps[n] = std::max (1, std::min (length, (int) playback[n].countdown));
+
+        if (std::all_of (steps.begin(), steps.end(), [&steps] (int s) { return s == steps[0]; }))
+        {
+            for (int i = 0; i < steps[0]; ++i)
+                for (auto& lfo : playback)
+                    lfo.advanceOneSample();
+        }
+        else
+        {
+            for (size_t n = 0; n < (size_t) numLfos; ++n)
+                playback[n].advance (steps[n]);
+        }
+
+        pos += length;
+    }
+}

@@ -1,0 +1,399 @@
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <limits>
+#include <vector>
+
+#include "plugin/processor/LfoModulation.h"
+#include "plugin/processor/LfoPlayback.h"
+
+namespace
+{
+using Steps = std::array<float, 8>;
+
+/** The eight step values of a random shape (every 16th point). */
+Steps stepsOf (const LfoPlayback& playback)
+{
+    Steps steps {};
+    for (size_t j = 0; j < steps.size(); ++j)
+        steps[j] = playback.randomPoints[j * 16];
+    return steps;
+}
+
+std::array<float, 128> rampTable()
+{
+    std::array<float, 128> table {};
+    for (size_t k = 0; k < table.size(); ++k)
+        table[k] = (float) k / 127.0f;
+    return table;
+}
+
+LfoPlayback preparedPlayback (double sampleRate, int lfoIndex = 0)
+{
+    LfoPlayback playback;
+    playback.sampleRate = sampleRate;
+    playback.reset (getLfoRandomSeed (lfoIndex));
+    return playback;
+}
+} // namespace
+
+TEST (LfoRandomShape, TheFirstTwoShapesOfEachLfoAfterAResetAreTheKnownSequences)
+{
+    // Worked out separately from the xorshift and shuffle definitions, per LFO seed.
+    const Steps expected[3][2] = {
+        { { -1.0f, 1.0f, -0.875944138f, -0.117479205f, -1.0f, -0.161943972f, 1.0f, -0.937468529f },
+          { -1.0f, 0.0836042166f, 1.0f, -1.0f, -0.870542467f, 0.285328507f, 1.0f, -0.642816782f } },
+        { { 0.0328221321f, -0.785854876f, 1.0f, -1.0f, -0.650690436f, 0.581719637f, 1.0f, -1.0f },
+          { 1.0f, -1.0f, 1.0f, 0.342275143f, -0.266712427f, 0.220813274f, -1.0f, 0.663782716f } },
+        { { 1.0f, -0.638025522f, 0.449698687f, -1.0f, -1.0f, 1.0f, -0.709681869f, 0.968200207f },
+          { 0.759975553f, -1.0f, -0.767574549f, 0.582909942f, 1.0f, 0.658594608f, 1.0f, -1.0f } },
+    };
+    const uint32_t statesAfter[3][2] = { { 0xe6924ca9u, 0x81f80519u },
+                                         { 0x9e7343b0u, 0xe5ae2868u },
+                                         { 0x0c1870b8u, 0xfb6a9a74u } };
+
+    for (int lfo = 0; lfo < 3; ++lfo)
+    {
+        auto playback = preparedPlayback (44100.0, lfo);
+        for (int shape = 0; shape < 2; ++shape)
+        {
+            generateRandomLfoTable (playback, playback.randomState);
+            EXPECT_EQ (playback.randomState, statesAfter[lfo][shape]) << "LFO " << lfo + 1 << ", shape " << shape;
+
+            for (size_t point = 0; point < 128; ++point)
+                ASSERT_FLOAT_EQ (playback.randomPoints[point], expected[lfo][shape][point / 16])
+                    << "LFO " << lfo + 1 << ", shape " << shape << ", point " << point;
+        }
+    }
+}
+
+TEST (LfoRandomShape, EveryShapeHasTwoStepsAtEachExtremeAndEightFlatSteps)
+{
+    auto playback = preparedPlayback (44100.0);
+    for (int shape = 0; shape < 200; ++shape)
+    {
+        generateRandomLfoTable (playback, playback.randomState);
+        int highs = 0, lows = 0;
+        for (size_t point = 0; point < 128; ++point)
+        {
+            const auto v = playback.randomPoints[point];
+            ASSERT_EQ (v, playback.randomPoints[point - point % 16]) << "shape " << shape << " point " << point;
+            ASSERT_GE (v, -1.0f);
+            ASSERT_LE (v, 1.0f);
+        }
+        for (auto v : stepsOf (playback))
+        {
+            highs += v == 1.0f ? 1 : 0;
+            lows += v == -1.0f ? 1 : 0;
+        }
+        EXPECT_GE (highs, 2) << "shape " << shape;
+        EXPECT_GE (lows, 2) << "shape " << shape;
+    }
+}
+
+TEST (LfoRandomShape, RandomPlaybackDrawsANewShapeEveryCycleAndRepeatsTheSequenceAfterAReset)
+{
+    const auto table = rampTable();
+    LfoBlockSettings settings;
+    settings.random = true;
+    settings.rate = 100.0; // 441 samples per cycle at 44.1 kHz
+    settings.depth = 1.0f;
+
+    const auto run = [&] (LfoPlayback& playback)
+    {
+        std::vector<Steps> shapes;
+        std::vector<uint64_t> generations;
+        for (int step = 0; step < 1000; ++step)
+        {
+            playback.controlStep (table.data(), settings);
+            playback.advance (8);
+            if (generations.empty() || generations.back() != playback.randomGeneration)
+            {
+                generations.push_back (playback.randomGeneration);
+                shapes.push_back (stepsOf (playback));
+            }
+        }
+        return std::make_pair (shapes, generations);
+    };
+
+    auto playback = preparedPlayback (44100.0, 1);
+    const auto first = run (playback);
+    // 8000 samples at 441 per cycle: the shape drawn on entry plus one per wrap.
+    EXPECT_EQ (first.second.back(), 1u + 8000u / 441u);
+
+    playback.reset (getLfoRandomSeed (1));
+    const auto second = run (playback);
+    EXPECT_EQ (first.first, second.first);
+    EXPECT_EQ (first.second, second.second);
+
+    // The first shape is the first of the LFO's own sequence.
+    LfoPlayback reference;
+    reference.reset (getLfoRandomSeed (1));
+    generateRandomLfoTable (reference, reference.randomState);
+    EXPECT_EQ (first.first.front(), stepsOf (reference));
+}
+
+TEST (LfoRandomShape, LeavingRandomModePlaysTheDrawnPointsAgainAtTheNextStep)
+{
+    const auto table = rampTable();
+    auto playback = preparedPlayback (44100.0);
+    LfoBlockSettings settings;
+    settings.random = true;
+    settings.rate = 1.0;
+    playback.controlStep (table.data(), settings);
+    EXPECT_TRUE (playback.randomActive);
+    EXPECT_EQ (playback.randomGeneration, 1u);
+    EXPECT_EQ (playback.value, playback.randomPoints[0]);
+    playback.advance (8);
+
+    settings.random = false;
+    playback.controlStep (table.data(), settings);
+    EXPECT_FALSE (playback.randomActive);
+    EXPECT_FLOAT_EQ (playback.value, (float) (8.0 / 44100.0 * 127.0) / 127.0f);
+}
+
+TEST (LfoControlStep, LoopBoundsAreLimitedToAtLeastOnePointInsideTheTable)
+{
+    struct Case
+    {
+        int32_t start, end, expectedStart, expectedEnd;
+    };
+    const Case cases[] = {
+        { 10, 10, 10, 11 }, { 200, 127, 126, 127 }, { 200, 300, 126, 127 }, { -5, 40, 0, 40 },
+        { 0, 127, 0, 127 }, { 30, 20, 30, 31 },     { 5, 500, 5, 127 },     { 126, 126, 126, 127 },
+    };
+
+    const auto table = rampTable();
+    for (const auto& c : cases)
+    {
+        auto playback = preparedPlayback (44100.0);
+        LfoBlockSettings settings;
+        settings.loopStart = c.start;
+        settings.loopEnd = c.end;
+        playback.controlStep (table.data(), settings);
+        EXPECT_EQ (playback.loopStart, c.expectedStart) << c.start << ".." << c.end;
+        EXPECT_EQ (playback.loopEnd, c.expectedEnd) << c.start << ".." << c.end;
+        // Phase 0 plays the loop's first point.
+        EXPECT_FLOAT_EQ (playback.value, table[(size_t) c.expectedStart]) << c.start << ".." << c.end;
+    }
+}
+
+TEST (LfoControlStep, TheShapeIsInterpolatedAcrossTheLoopAndReachesItsLastPointAtTheEndOfACycle)
+{
+    std::array<float, 128> table {};
+    table[10] = -1.0f;
+    table[11] = 1.0f;
+    table[12] = 0.5f;
+
+    struct Case
+    {
+        int32_t start, end;
+        double phase;
+        float expected;
+    };
+    const Case cases[] = {
+        { 10, 11, 0.0, -1.0f },   // the loop 10..10 plays as 10..11
+        { 10, 11, 0.25, -0.5f },  // a quarter of the way from point 10 to point 11
+        { 10, 11, 0.75, 0.5f },
+        { 10, 12, 0.5, 1.0f },    // point 11 in the middle of 10..12
+        { 10, 12, 0.75, 0.75f },  // half way from 11 to 12
+        { 10, 12, 1.0, 0.5f },    // the end of a cycle reaches the loop's last point
+    };
+
+    for (const auto& c : cases)
+        EXPECT_FLOAT_EQ (evaluateLfoShape (table.data(), c.start, c.end, c.phase), c.expected)
+            << c.start << ".." << c.end << " at " << c.phase;
+}
+
+TEST (LfoControlStep, RatesBecomePhaseIncrementsWithinTheirLimits)
+{
+    struct Case
+    {
+        double sampleRate, rate, expectedIncrement;
+    };
+    const Case cases[] = {
+        { 44100.0, 20.0, 20.0 / 44100.0 },
+        { 44100.0, 2.0, 2.0 / 44100.0 },
+        { 48000.0, 0.02, 0.02 / 48000.0 },
+        { 44100.0, 0.0, 0.001 / 44100.0 },
+        { 44100.0, -3.0, 0.001 / 44100.0 },
+        { 96000.0, 500.0, 100.0 / 96000.0 },
+        { 44100.0, std::numeric_limits<double>::infinity(), 100.0 / 44100.0 },
+        { 44100.0, std::numeric_limits<double>::quiet_NaN(), 0.001 / 44100.0 },
+    };
+
+    const auto table = rampTable();
+    for (const auto& c : cases)
+    {
+        auto playback = preparedPlayback (c.sampleRate);
+        LfoBlockSettings settings;
+        settings.rate = c.rate;
+        playback.controlStep (table.data(), settings);
+        EXPECT_DOUBLE_EQ (playback.increment, c.expectedIncrement) << c.rate << " Hz at " << c.sampleRate;
+        playback.advance (8);
+        EXPECT_DOUBLE_EQ (playback.phase, 8.0 * c.expectedIncrement) << c.rate << " Hz at " << c.sampleRate;
+    }
+}
+
+TEST (LfoControlStep, SyncedRatesFollowTheHostTempo)
+{
+    struct Case
+    {
+        float normalised;
+        double bpm, expectedHz;
+    };
+    const Case cases[] = {
+        { 0.4f, 120.0, 2.0 },         // 1/4 at 120 BPM
+        { 0.7f, 120.0, 8.0 },         // 1/16
+        { 0.0f, 120.0, 2.0 / 32.0 },  // 8/1
+        { 1.0f, 90.0, 1.5 / 0.0625 }, // 1/64 at 90 BPM
+        { 0.5f, 120.0, 3.0 },         // 1/4T, 2/3 beat
+        { 0.425f, 120.0, 2.0 },       // 8.5 goes to the even 8: 1/4
+        { 0.475f, 120.0, 3.0 },       // 9.5 goes to the even 10: 1/4T
+    };
+
+    for (const auto& c : cases)
+        EXPECT_NEAR (getLfoRateHz (5.0f, c.normalised, true, c.bpm), c.expectedHz, 1.0e-5)
+            << c.normalised << " at " << c.bpm;
+
+    EXPECT_FLOAT_EQ ((float) getLfoRateHz (4.5f, 0.4f, false, 120.0), 4.5f);
+
+    // 2 Hz at 44.1 kHz steps the phase by 2 / 44100 per sample.
+    const auto table = rampTable();
+    auto playback = preparedPlayback (44100.0);
+    LfoBlockSettings settings;
+    settings.rate = getLfoRateHz (1.0f, 0.4f, true, 120.0);
+    playback.controlStep (table.data(), settings);
+    EXPECT_DOUBLE_EQ (playback.increment, 2.0 / 44100.0);
+}
+
+TEST (LfoControlStep, ValueAndOutputRampToTheNextStepAndOutputIsScaledByTheDepth)
+{
+    const auto table = rampTable();
+    auto playback = preparedPlayback (12700.0); // 1 Hz: 0.01 points per sample over 0..127
+    LfoBlockSettings settings;
+    settings.rate = 1.0;
+    settings.depth = -0.5f;
+    playback.phase = 0.5;
+
+    playback.controlStep (table.data(), settings);
+    const auto now = 0.5f * 127.0f / 127.0f;
+    const auto next = (float) ((0.5 + 8.0 / 12700.0) * 127.0) / 127.0f;
+    EXPECT_FLOAT_EQ (playback.value, now);
+    EXPECT_FLOAT_EQ (playback.output, -0.5f * now);
+    EXPECT_NEAR (playback.valueStep, (next - now) / 8.0f, 1.0e-8f);
+    EXPECT_NEAR (playback.outputStep, (-0.5f * next + 0.5f * now) / 8.0f, 1.0e-8f);
+    EXPECT_EQ (playback.countdown, 8);
+
+    playback.advance (8);
+    EXPECT_NEAR (playback.value, next, 1.0e-6f);
+    EXPECT_NEAR (playback.output, -0.5f * next, 1.0e-6f);
+    EXPECT_EQ (playback.countdown, 0);
+}
+
+TEST (LfoControlLoop, ABlockOf100SamplesStepsEvery8SamplesAndLeavesTheRestToTheNextBlock)
+{
+    std::array<LfoPlayback, numLfos> playback;
+    for (int n = 0; n < numLfos; ++n)
+        playback[(size_t) n].reset (getLfoRandomSeed (n));
+
+    const auto table = rampTable();
+    std::array<LfoBlockSettings, numLfos> settings {};
+    const std::array<const float*, numLfos> tables { table.data(), table.data(), table.data() };
+    std::array<float, numLfos> lastValues {};
+
+    std::vector<std::pair<int, int>> pieces;
+    const auto record = [&pieces] (int start, int length, const std::array<float, numLfos>&)
+    { pieces.emplace_back (start, length); };
+
+    runLfoControlLoop (playback, settings, tables, lastValues, 100, record);
+    ASSERT_EQ (pieces.size(), 13u);
+    for (int i = 0; i < 12; ++i)
+        EXPECT_EQ (pieces[(size_t) i], std::make_pair (i * 8, 8));
+    EXPECT_EQ (pieces.back(), std::make_pair (96, 4));
+    for (const auto& lfo : playback)
+        EXPECT_EQ (lfo.countdown, 4);
+
+    pieces.clear();
+    runLfoControlLoop (playback, settings, tables, lastValues, 20, record);
+    const std::vector<std::pair<int, int>> expected { { 0, 4 }, { 4, 8 }, { 12, 8 } };
+    EXPECT_EQ (pieces, expected);
+}
+
+TEST (LfoControlLoop, TheModulationIsTheSameWhateverTheBlockSize)
+{
+    std::array<float, 128> sine {};
+    for (size_t k = 0; k < sine.size(); ++k)
+        sine[k] = std::sin ((float) k / 127.0f * 6.2831855f);
+
+    std::array<LfoBlockSettings, numLfos> settings {};
+    settings[0].rate = 7.3;
+    settings[0].depth = 0.8f;
+    settings[1].rate = 19.0;
+    settings[1].depth = -1.0f;
+    settings[1].random = true;
+    settings[2].rate = 0.5;
+    settings[2].depth = 0.25f;
+    settings[2].loopStart = 20;
+    settings[2].loopEnd = 60;
+    const std::array<const float*, numLfos> tables { sine.data(), sine.data(), sine.data() };
+
+    constexpr int total = 6000;
+    const auto render = [&] (int blockSize)
+    {
+        std::array<LfoPlayback, numLfos> playback;
+        for (int n = 0; n < numLfos; ++n)
+            playback[(size_t) n].reset (getLfoRandomSeed (n));
+        std::array<float, numLfos> lastValues {};
+
+        std::vector<std::array<float, numLfos>> perSample ((size_t) total);
+        std::vector<int> pieceStarts;
+        for (int blockStart = 0; blockStart < total; blockStart += blockSize)
+        {
+            const auto length = std::min (blockSize, total - blockStart);
+            runLfoControlLoop (playback, settings, tables, lastValues, length,
+                               [&] (int start, int count, const std::array<float, numLfos>& outputs)
+                               {
+                                   for (int i = 0; i < count; ++i)
+                                       perSample[(size_t) (blockStart + start + i)] = outputs;
+                                   if ((blockStart + start) % 8 == 0)
+                                       pieceStarts.push_back (blockStart + start);
+                               });
+        }
+        return std::make_pair (perSample, pieceStarts);
+    };
+
+    const auto reference = render (8);
+    EXPECT_EQ (reference.second.size(), (size_t) total / 8);
+    for (const int blockSize : { 100, 1, 13, 512 })
+    {
+        const auto other = render (blockSize);
+        EXPECT_EQ (other.first, reference.first) << "block size " << blockSize;
+        EXPECT_EQ (other.second, reference.second) << "block size " << blockSize;
+    }
+}
+
+TEST (LfoControlStep, PointsOutsideTheRangeAreLimitedAndPointsThatAreNotFiniteNumbersPlayAsZero)
+{
+    std::array<float, 128> table {};
+    table[0] = 3.0f;
+    table[2] = -7.5f;
+    table[4] = std::numeric_limits<float>::quiet_NaN();
+    table[6] = std::numeric_limits<float>::infinity();
+    const float expected[] = { 1.0f, -1.0f, 0.0f, 0.0f };
+
+    for (int32_t i = 0; i < 4; ++i)
+    {
+        auto playback = preparedPlayback (44100.0);
+        LfoBlockSettings settings;
+        settings.loopStart = 2 * i;
+        settings.loopEnd = 2 * i; // plays the point and its neighbour from the point
+        settings.depth = -1.0f;
+        playback.controlStep (table.data(), settings);
+
+        EXPECT_EQ (playback.value, expected[i]) << "point " << 2 * i;
+        EXPECT_EQ (playback.output, -expected[i]) << "point " << 2 * i;
+        EXPECT_TRUE (std::isfinite (playback.valueStep)) << "point " << 2 * i;
+        EXPECT_TRUE (std::isfinite (playback.outputStep)) << "point " << 2 * i;
+    }
+}
