@@ -388,8 +388,12 @@ void EchoEngine::process (juce::AudioBuffer<float>& buffer, int start, int count
     {
         if (runRendering && canRenderRun (call))
         {
-            index += renderRun (call, start + index, count - index, gateEnded);
-            continue;
+            // No run is possible when the very next level update changes the audible taps.
+            if (const int rendered = renderRun (call, start + index, count - index, index == 0, gateEnded); rendered > 0)
+            {
+                index += rendered;
+                continue;
+            }
         }
 
         if (index > 0 && call.levelsMoving)
@@ -398,7 +402,7 @@ void EchoEngine::process (juce::AudioBuffer<float>& buffer, int start, int count
         const SampleFrame frame = beginSample (call, start + index);
         float sumLeft = 0.0f, sumRight = 0.0f;
         readTapsOfSample (call, frame, sumLeft, sumRight);
-        finishSample (call, start + index, frame.terms, sumLeft, sumRight);
+        finishSample (call, start + index, frame.terms, normGain, sumLeft, sumRight);
         gateEnded = endSample (call, frame);
         ++index;
     }
@@ -601,15 +605,28 @@ bool EchoEngine::canRenderRun (const CallState& call) const noexcept
 {
     // A crossfade reads two times per tap and stays sample by sample; a glide or a swing or
     // steps ramp only moves the read positions from sample to sample.
-    if (! call.stereo || crossfade.isSmoothing() || crossfadePending)
-        return false;
+    return call.stereo && ! crossfade.isSmoothing() && ! crossfadePending;
+}
 
+bool EchoEngine::levelsRamp (const CallState& call) const noexcept
+{
     if (call.levelsMoving)
         for (int tap = 0; tap < call.sounding; ++tap)
             if (tapLevelSmoothers[(size_t) tap].isSmoothing())
-                return false;
+                return true;
 
-    return true;
+    return false;
+}
+
+bool EchoEngine::audibilityChangesNext (const CallState& call) const noexcept
+{
+    uint64_t audible = 0;
+
+    for (int tap = 0; tap < call.sounding; ++tap)
+        if (tapLevelSmoothers[(size_t) tap].peekNextValue() > audibleLevel)
+            audible |= (uint64_t) 1 << tap;
+
+    return audible != audibleTaps;
 }
 
 //==============================================================================
@@ -787,13 +804,13 @@ void EchoEngine::readTapsOfSample (CallState& call, const SampleFrame& frame, fl
     }
 }
 
-void EchoEngine::finishSample (const CallState& call, int index, const OutputTerms& terms, float sumLeft, float sumRight) noexcept
+void EchoEngine::finishSample (const CallState& call, int index, const OutputTerms& terms, float gain, float sumLeft, float sumRight) noexcept
 {
     const float sums[2] { sumLeft, sumRight };
 
     for (int channel = 0; channel < 2; ++channel)
     {
-        toneState[channel] += terms.coefficient * (normGain * sums[channel] - toneState[channel]);
+        toneState[channel] += terms.coefficient * (gain * sums[channel] - toneState[channel]);
 
         // An overflow in the echoes must not keep the filter broken for good.
         if (! std::isfinite (toneState[channel]))
@@ -849,15 +866,17 @@ bool EchoEngine::endSample (const CallState& call, const SampleFrame& frame) noe
 }
 
 //==============================================================================
-int EchoEngine::renderRun (CallState& call, int first, int available, bool& gateEnded) noexcept
+int EchoEngine::renderRun (CallState& call, int first, int available, bool levelsFresh, bool& gateEnded) noexcept
 {
-    if (isSteady (call))
+    const bool levelRamp = levelsRamp (call);
+
+    if (! levelRamp && isSteady (call))
         if (const int rendered = renderSteadyRun (call, first, available); rendered > 0)
             return rendered;
 
     auto& run = scratch;
     const int firstWritePos = writePos;
-    const int limit = std::min ({ available, maxRunLength, blockFrames - (writePos & blockMask) });
+    const int limit = std::min ({ available, levelRamp ? maxLevelRun : maxRunLength, blockFrames - (writePos & blockMask) });
 
     // While the time glides or swing or steps ramp, every sample has its own distances and the
     // cache would only be refilled for nothing.
@@ -870,11 +889,33 @@ int EchoEngine::renderRun (CallState& call, int first, int available, bool& gate
     RunShape shape;
     shape.firstWritePos = firstWritePos;
     shape.perFrame = true;
+    shape.levelRamp = levelRamp;
 
     int length = 0;
 
     while (length < limit)
     {
+        if (levelRamp)
+        {
+            // Each sample's levels and output gain, stepped as a single sample steps them. The run
+            // ends before a sample whose update changes the audible taps: that one moves the sides.
+            if (length > 0 || ! levelsFresh)
+            {
+                if (audibilityChangesNext (call))
+                    break;
+
+                refreshLevels (call);
+            }
+
+            for (uint64_t taps = audibleTaps; taps != 0; taps &= taps - 1)
+            {
+                const int tap = __builtin_ctzll (taps);
+                run.levelPairs[tap][2 * length] = run.levelPairs[tap][2 * length + 1] = currentLevels[(size_t) tap];
+            }
+
+            run.gainPairs[2 * length] = run.gainPairs[2 * length + 1] = normGain;
+        }
+
         const SampleFrame frame = beginSample (call, first + length);
         run.valid[length] = validFrames;
         shape.minValid = std::min (shape.minValid, validFrames);
@@ -905,12 +946,15 @@ int EchoEngine::renderRun (CallState& call, int first, int available, bool& gate
 
     shape.length = length;
 
+    if (length == 0)
+        return 0;
+
     // Pass 2, tap by tap over the run; each sample's sum is still built in tap order.
     accumulateTaps (call, shape);
 
     // Pass 3, sample by sample: tone filter, mix and output.
     for (int i = 0; i < length; ++i)
-        finishSample (call, first + i, run.terms[i], run.sums[2 * i], run.sums[2 * i + 1]);
+        finishSample (call, first + i, run.terms[i], levelRamp ? run.gainPairs[2 * i] : normGain, run.sums[2 * i], run.sums[2 * i + 1]);
 
     return length;
 }
@@ -1244,10 +1288,14 @@ void EchoEngine::accumulateTaps (const CallState& call, const RunShape& shape) n
 
         const float lit = normGain * level;
         bool loud = false;
+        float litMax = 0.0f;
 
         tapRun.level = level;
-        tapRun.meter = tapMeters[(size_t) tap] < lit;
+        tapRun.meter = shape.levelRamp || tapMeters[(size_t) tap] < lit;
         tapRun.perFrame = shape.perFrame || sideRamps;
+        tapRun.levelPairs = shape.levelRamp ? run.levelPairs[tap] : nullptr;
+        tapRun.gainPairs = run.gainPairs;
+        tapRun.meterLit = &litMax;
         tapRun.leftShare = 1.0f - side;
         tapRun.side = side;
 
@@ -1287,6 +1335,9 @@ void EchoEngine::accumulateTaps (const CallState& call, const RunShape& shape) n
             moving.mirrorGainPairs = tapRun.mirrorGainPairs;
             moving.meter = tapRun.meter;
             moving.sums = run.sums;
+            moving.levelPairs = tapRun.levelPairs;
+            moving.gainPairs = tapRun.gainPairs;
+            moving.meterLit = tapRun.meterLit;
 
             for (uint64_t skipped = echokernels::accumulateMovingTap (moving, loud); skipped != 0; skipped &= skipped - 1)
             {
@@ -1332,7 +1383,9 @@ void EchoEngine::accumulateTaps (const CallState& call, const RunShape& shape) n
             }
         }
 
-        if (loud)
+        if (shape.levelRamp)
+            tapMeters[(size_t) tap] = std::max (tapMeters[(size_t) tap], litMax);
+        else if (loud)
             tapMeters[(size_t) tap] = std::max (tapMeters[(size_t) tap], lit);
     }
 }
@@ -1355,9 +1408,13 @@ bool EchoEngine::accumulateTapFrame (int tap, const echokernels::TapRun& tapRun,
     const float side = tapRun.perFrame ? tapRun.sidePairs[m + 1] : tapRun.side;
     const float pingPong = tapRun.perFrame ? tapRun.pingPongPairs[m] : tapRun.pingPong;
     const float mirrorGain = tapRun.perFrame ? tapRun.mirrorGainPairs[m] : tapRun.mirrorGain;
+    const float level = tapRun.levelPairs != nullptr ? tapRun.levelPairs[m] : tapRun.level;
 
-    return echokernels::combineFrame (left, right, mirrorOn, mirrorLeft, mirrorRight, mirrorGain, tapRun.level, leftShare, side,
-                                      pingPong, run.sums + m);
+    const bool loud = echokernels::combineFrame (left, right, mirrorOn, mirrorLeft, mirrorRight, mirrorGain, level, leftShare, side,
+                                                 pingPong, run.sums + m);
+    if (loud && tapRun.levelPairs != nullptr)
+        *tapRun.meterLit = std::max (*tapRun.meterLit, tapRun.gainPairs[m] * level);
+    return loud;
 }
 
 bool EchoEngine::accumulateMovingTapFrame (int tap, const echokernels::TapRun& tapRun, const RunShape& shape, int i) noexcept
@@ -1376,8 +1433,12 @@ bool EchoEngine::accumulateMovingTapFrame (int tap, const echokernels::TapRun& t
         readAt (writePosition, valid, positionFor (mirrorDistance (tap, delay, run.patterns[i], run.steps[i], swing)), true, mirrorLeft,
                 mirrorRight);
 
-    return echokernels::combineFrame (left, right, mirrorOn, mirrorLeft, mirrorRight, tapRun.mirrorGainPairs[m], tapRun.level,
-                                      tapRun.sidePairs[m], tapRun.sidePairs[m + 1], tapRun.pingPongPairs[m], run.sums + m);
+    const float level = tapRun.levelPairs != nullptr ? tapRun.levelPairs[m] : tapRun.level;
+    const bool loud = echokernels::combineFrame (left, right, mirrorOn, mirrorLeft, mirrorRight, tapRun.mirrorGainPairs[m], level,
+                                                 tapRun.sidePairs[m], tapRun.sidePairs[m + 1], tapRun.pingPongPairs[m], run.sums + m);
+    if (loud && tapRun.levelPairs != nullptr)
+        *tapRun.meterLit = std::max (*tapRun.meterLit, tapRun.gainPairs[m] * level);
+    return loud;
 }
 
 void EchoEngine::fillConstantPairs (const RunShape& shape) noexcept

@@ -145,7 +145,7 @@ private:
     SampleFrame beginSample (const CallState& call, int index) noexcept;
     bool endSample (const CallState& call, const SampleFrame& frame) noexcept;
     void readTapsOfSample (CallState& call, const SampleFrame& frame, float& sumLeft, float& sumRight) noexcept;
-    void finishSample (const CallState& call, int index, const OutputTerms& terms, float sumLeft, float sumRight) noexcept;
+    void finishSample (const CallState& call, int index, const OutputTerms& terms, float gain, float sumLeft, float sumRight) noexcept;
 
     /** How a run of samples is laid out for the tap pass. */
     struct RunShape
@@ -161,6 +161,8 @@ private:
         bool perFrame = false;
         float pingPong = 0.0f;
         float mirrorGain = 0.0f;
+        /** Tap levels and the output gain ramp: per frame in the scratch's level and gain pairs. */
+        bool levelRamp = false;
     };
 
     /** Whether every, no or only some samples of a run can read all points of a position. */
@@ -173,7 +175,10 @@ private:
 
     /** Renders up to `available` samples tap by tap; returns how many were rendered and sets
         gateEnded when the gate settled at 0 on the last of them. */
-    int renderRun (CallState& call, int first, int available, bool& gateEnded) noexcept;
+    int renderRun (CallState& call, int first, int available, bool levelsFresh, bool& gateEnded) noexcept;
+    bool levelsRamp (const CallState& call) const noexcept;
+    /** Whether the next level update would change which taps are audible (and so their sides). */
+    bool audibilityChangesNext (const CallState& call) const noexcept;
     /** A run in which only the taps' sides may ramp: every stage works on the whole run.
         Returns 0 when the run would be too short to be worth it. */
     int renderSteadyRun (CallState& call, int first, int available) noexcept;
@@ -249,6 +254,9 @@ private:
     float maxReadDistance = 1.0f;
     int ringFrames = 0;
 
+    /** The longest run while tap levels ramp: bounds the per-tap level scratch. */
+    static constexpr int maxLevelRun = 128;
+
     /** Shorter steady runs are rendered the general way. */
     static constexpr int minimumSteadyRun = 16;
 
@@ -272,6 +280,8 @@ private:
         alignas (32) float steps[maxRunLength] {};
         alignas (32) float envelopes[maxRunLength] {};
         alignas (32) float filtered[2 * maxRunLength] {};
+        alignas (32) float levelPairs[maxTaps][2 * maxLevelRun] {};
+        alignas (32) float gainPairs[2 * maxLevelRun] {};
         OutputTerms terms[maxRunLength] {};
         int32_t valid[maxRunLength] {};
         bool mirrorOn[maxRunLength] {};
