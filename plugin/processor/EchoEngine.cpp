@@ -618,15 +618,99 @@ bool EchoEngine::levelsRamp (const CallState& call) const noexcept
     return false;
 }
 
-bool EchoEngine::audibilityChangesNext (const CallState& call) const noexcept
+int EchoEngine::stepLevelCopies (const CallState& call, bool levelsFresh, int limit, int& steps) noexcept
 {
-    uint64_t audible = 0;
+    auto& run = scratch;
+    const int sounding = call.sounding;
+    std::copy_n (tapLevelSmoothers.begin(), sounding, levelSteppers.begin());
+    steps = 0;
+    int i = 0;
 
-    for (int tap = 0; tap < call.sounding; ++tap)
-        if (tapLevelSmoothers[(size_t) tap].peekNextValue() > audibleLevel)
-            audible |= (uint64_t) 1 << tap;
+    // The first sample of a call has had its update already.
+    if (levelsFresh && limit > 0)
+    {
+        for (int tap = 0; tap < sounding; ++tap)
+            run.levelPairs[tap][0] = run.levelPairs[tap][1] = currentLevels[(size_t) tap];
+        i = 1;
+    }
 
-    return audible != audibleTaps;
+    for (; i < limit; ++i)
+    {
+        uint64_t audible = 0;
+        ++steps;
+
+        for (int tap = 0; tap < sounding; ++tap)
+        {
+            const float level = levelSteppers[(size_t) tap].getNextValue();
+            run.levelPairs[tap][2 * i] = run.levelPairs[tap][2 * i + 1] = level;
+
+            if (level > audibleLevel)
+                audible |= (uint64_t) 1 << tap;
+        }
+
+        if (audible != audibleTaps)
+            break;
+    }
+
+    return i;
+}
+
+void EchoEngine::commitLevels (const CallState& call, bool levelsFresh, int length, int stepsTaken) noexcept
+{
+    auto& run = scratch;
+    const int sounding = call.sounding;
+    const int first = levelsFresh ? 1 : 0;
+    const int steps = length - first;
+
+    if (steps <= 0)
+    {
+        if (length > 0)
+            run.gainPairs[0] = run.gainPairs[1] = normGain;
+        return;
+    }
+
+    for (int tap = 0; tap < sounding; ++tap)
+    {
+        auto& smoother = tapLevelSmoothers[(size_t) tap];
+
+        if (stepsTaken == steps)
+            smoother = levelSteppers[(size_t) tap];
+        else
+            for (int step = 0; step < steps; ++step)
+                smoother.getNextValue();
+
+        currentLevels[(size_t) tap] = run.levelPairs[tap][2 * (length - 1)];
+    }
+
+    // Each sample's output gain from its levels, summed in tap order as a single sample sums them;
+    // the samples are independent, so the sums go side by side.
+    float* sums = run.gainPairs;
+    const int from = 2 * first, to = 2 * length;
+    std::fill (sums + from, sums + to, 0.0f);
+
+    for (int tap = 0; tap < maxTaps; ++tap)
+    {
+        if (tap < sounding)
+        {
+            const float* row = run.levelPairs[tap];
+            for (int j = from; j < to; ++j)
+                sums[j] += row[j] * row[j];
+        }
+        else if (const float square = currentLevels[(size_t) tap] * currentLevels[(size_t) tap]; square != 0.0f)
+        {
+            // Adding +0 to a sum of squares changes nothing.
+            for (int j = from; j < to; ++j)
+                sums[j] += square;
+        }
+    }
+
+    for (int j = from; j < to; ++j)
+        sums[j] = 1.0f / std::max (1.0f, std::sqrt (sums[j]));
+
+    if (first == 1)
+        sums[0] = sums[1] = normGain;
+
+    normGain = sums[to - 1];
 }
 
 //==============================================================================
@@ -876,7 +960,16 @@ int EchoEngine::renderRun (CallState& call, int first, int available, bool level
 
     auto& run = scratch;
     const int firstWritePos = writePos;
-    const int limit = std::min ({ available, levelRamp ? maxLevelRun : maxRunLength, blockFrames - (writePos & blockMask) });
+    int limit = std::min ({ available, levelRamp ? maxLevelRun : maxRunLength, blockFrames - (writePos & blockMask) });
+    int levelSteps = 0;
+
+    if (levelRamp)
+    {
+        limit = stepLevelCopies (call, levelsFresh, limit, levelSteps);
+
+        if (limit == 0)
+            return 0;
+    }
 
     // While the time glides or swing or steps ramp, every sample has its own distances and the
     // cache would only be refilled for nothing.
@@ -895,27 +988,6 @@ int EchoEngine::renderRun (CallState& call, int first, int available, bool level
 
     while (length < limit)
     {
-        if (levelRamp)
-        {
-            // Each sample's levels and output gain, stepped as a single sample steps them. The run
-            // ends before a sample whose update changes the audible taps: that one moves the sides.
-            if (length > 0 || ! levelsFresh)
-            {
-                if (audibilityChangesNext (call))
-                    break;
-
-                refreshLevels (call);
-            }
-
-            for (uint64_t taps = audibleTaps; taps != 0; taps &= taps - 1)
-            {
-                const int tap = __builtin_ctzll (taps);
-                run.levelPairs[tap][2 * length] = run.levelPairs[tap][2 * length + 1] = currentLevels[(size_t) tap];
-            }
-
-            run.gainPairs[2 * length] = run.gainPairs[2 * length + 1] = normGain;
-        }
-
         const SampleFrame frame = beginSample (call, first + length);
         run.valid[length] = validFrames;
         shape.minValid = std::min (shape.minValid, validFrames);
@@ -946,8 +1018,8 @@ int EchoEngine::renderRun (CallState& call, int first, int available, bool level
 
     shape.length = length;
 
-    if (length == 0)
-        return 0;
+    if (levelRamp)
+        commitLevels (call, levelsFresh, length, levelSteps);
 
     // Pass 2, tap by tap over the run; each sample's sum is still built in tap order.
     accumulateTaps (call, shape);

@@ -177,8 +177,13 @@ private:
         gateEnded when the gate settled at 0 on the last of them. */
     int renderRun (CallState& call, int first, int available, bool levelsFresh, bool& gateEnded) noexcept;
     bool levelsRamp (const CallState& call) const noexcept;
-    /** Whether the next level update would change which taps are audible (and so their sides). */
-    bool audibilityChangesNext (const CallState& call) const noexcept;
+    /** Steps copies of the level smoothers over up to limit samples into the level pairs; returns
+        how many samples keep the audible taps (a change of those moves the sides and is left to
+        a single sample) and the steps taken. */
+    int stepLevelCopies (const CallState& call, bool levelsFresh, int limit, int& steps) noexcept;
+    /** Moves the level smoothers and levels on by a run of length samples and works out each
+        sample's output gain into the gain pairs. */
+    void commitLevels (const CallState& call, bool levelsFresh, int length, int stepsTaken) noexcept;
     /** A run in which only the taps' sides may ramp: every stage works on the whole run.
         Returns 0 when the run would be too short to be worth it. */
     int renderSteadyRun (CallState& call, int first, int available) noexcept;
@@ -207,6 +212,7 @@ private:
     bool offlineRendering = false;
     std::array<LinearSmoother, maxTaps> tapLevelSmoothers;
     std::array<LinearSmoother, maxTaps> tapSideSmoothers;
+    std::array<LinearSmoother, maxTaps> levelSteppers;
     LinearSmoother toneSmoother, mixSmoother, tailSmoother, pingPongSmoother, pendulumSmoother, stepsSmoother;
     LinearSmoother swingSmoother;
     LinearSmoother duckingSmoother;

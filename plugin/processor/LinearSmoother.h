@@ -69,15 +69,6 @@ public:
         return currentValue;
     }
 
-    /** What getNextValue would return, without stepping. */
-    float peekNextValue() const noexcept
-    {
-        if (countdown <= 0)
-            return target;
-
-        return countdown > 1 ? currentValue + step : target;
-    }
-
     bool isSmoothing() const noexcept { return countdown > 0; }
     float getCurrentValue() const noexcept { return currentValue; }
     float getTargetValue() const noexcept { return target; }

@@ -1090,7 +1090,9 @@ TEST (EchoEngine, TapMetersWhileLevelsRampMatchSampleBySampleRenderingAfterEvery
 
         ASSERT_EQ (engines[0]->getTapMeters(), engines[1]->getTapMeters()) << "block at " << position;
         if (position > 0)
+        {
             EXPECT_GT (engines[0]->getTapMeters()[3], 0.0f) << "block at " << position;
+        }
     }
 
     EXPECT_EQ (signals[0].channels, signals[1].channels);
