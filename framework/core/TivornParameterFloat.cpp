@@ -332,12 +332,6 @@ TivornParameterFloat::TivornParameterFloat (const juce::ParameterID& id,
       changeCallback (std::move (callback)),
       meta (isMeta)
 {
-    defaultNormalised = finiteOrZero (defaultNormalised);
-    const auto defaults = valuesFor (defaultNormalised);
-    valueDefault = defaults.plain;
-    valueDefaultNormalised = defaults.normalised;
-    value.store (pack (defaults));
-
     if (stringFromValueFunction == nullptr)
     {
         stringFromValueFunction = [decimals = getDecimalsForInterval (range.interval)] (float plain, float, int maximumLength)
@@ -350,8 +344,7 @@ TivornParameterFloat::TivornParameterFloat (const juce::ParameterID& id,
     if (valueFromStringFunction == nullptr)
         valueFromStringFunction = [] (const juce::String& text) { return readLeadingNumber (text); };
 
-    reportChange();
-    setValue (defaultNormalised);
+    startAt (defaultNormalised);
 }
 
 TivornParameterFloat::TivornParameterFloat (const juce::ParameterID& id,
@@ -365,18 +358,23 @@ TivornParameterFloat::TivornParameterFloat (const juce::ParameterID& id,
       changeCallback (std::move (callback)),
       meta (isMeta)
 {
-    defaultNormalised = finiteOrZero (defaultNormalised);
-    const auto defaults = valuesFor (defaultNormalised);
-    valueDefault = defaults.plain;
-    valueDefaultNormalised = defaults.normalised;
-    value.store (pack (defaults));
-
     stringFromValueFunction = makeTypedTextFunction (type);
 
     valueFromStringFunction = [parse = makeTypedValueFunction (type), start = range.start, end = range.end] (const juce::String& text)
     {
         return limitToRange (parse (text), start, end);
     };
+
+    startAt (defaultNormalised);
+}
+
+void TivornParameterFloat::startAt (float defaultNormalised)
+{
+    defaultNormalised = finiteOrZero (defaultNormalised);
+    const auto defaults = valuesFor (defaultNormalised);
+    valueDefault = defaults.plain;
+    valueDefaultNormalised = defaults.normalised;
+    value.store (pack (defaults));
 
     reportChange();
     setValue (defaultNormalised);

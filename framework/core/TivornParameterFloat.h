@@ -113,6 +113,8 @@ private:
     static std::uint64_t pack (Values values) noexcept;
     static Values unpack (std::uint64_t packed) noexcept;
 
+    /** Constructors, last: the default and the current value from the default normalised value. */
+    void startAt (float defaultNormalised);
     /** The state that a finite normalised value leads to. */
     Values valuesFor (float normalised) const noexcept;
     /** The normalised value of a snapped plain value that leads back to that plain value. */

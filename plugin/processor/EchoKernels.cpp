@@ -23,7 +23,8 @@ namespace
 /** Floats ahead of the current read that are asked into the cache. */
 constexpr int prefetchDistance = 1024;
 
-// Eight lanes: four interleaved stereo frames.
+// Eight lanes: four interleaved stereo frames. Lanes are rearranged with __builtin_shufflevector
+// and constant indices, which GCC (12 on) and clang both know; the fuzz build uses clang.
 typedef float Vec __attribute__ ((vector_size (32)));
 typedef int32_t Mask __attribute__ ((vector_size (32)));
 
@@ -52,7 +53,7 @@ QV_ALWAYS_INLINE Vec pairs (float left, float right) noexcept
 /** Each frame's left and right swapped. */
 QV_ALWAYS_INLINE Vec swapChannels (Vec value) noexcept
 {
-    return __builtin_shuffle (value, Mask { 1, 0, 3, 2, 5, 4, 7, 6 });
+    return __builtin_shufflevector (value, value, 1, 0, 3, 2, 5, 4, 7, 6);
 }
 
 QV_ALWAYS_INLINE Vec absolute (Vec value) noexcept
@@ -275,31 +276,27 @@ QV_ALWAYS_INLINE void interpolateRows (float* const* slots, Mask frames, const P
         rows[lane] = load (frame < 0 ? silence : slots[frame >> 14] + 2 * ((frame & 16383) - 2));
     }
 
-    const Mask low { 0, 8, 1, 9, 4, 12, 5, 13 }, high { 2, 10, 3, 11, 6, 14, 7, 15 };
-    const Mask pairLow { 0, 1, 8, 9, 4, 5, 12, 13 }, pairHigh { 2, 3, 10, 11, 6, 7, 14, 15 };
-    const Mask halfLow { 0, 1, 2, 3, 8, 9, 10, 11 }, halfHigh { 4, 5, 6, 7, 12, 13, 14, 15 };
-
     Vec t[8], u[8];
     for (int pair = 0; pair < 4; ++pair)
     {
-        t[2 * pair] = __builtin_shuffle (rows[2 * pair], rows[2 * pair + 1], low);
-        t[2 * pair + 1] = __builtin_shuffle (rows[2 * pair], rows[2 * pair + 1], high);
+        t[2 * pair] = __builtin_shufflevector (rows[2 * pair], rows[2 * pair + 1], 0, 8, 1, 9, 4, 12, 5, 13);
+        t[2 * pair + 1] = __builtin_shufflevector (rows[2 * pair], rows[2 * pair + 1], 2, 10, 3, 11, 6, 14, 7, 15);
     }
 
     for (int quad = 0; quad < 2; ++quad)
     {
-        u[4 * quad] = __builtin_shuffle (t[4 * quad], t[4 * quad + 2], pairLow);
-        u[4 * quad + 1] = __builtin_shuffle (t[4 * quad], t[4 * quad + 2], pairHigh);
-        u[4 * quad + 2] = __builtin_shuffle (t[4 * quad + 1], t[4 * quad + 3], pairLow);
-        u[4 * quad + 3] = __builtin_shuffle (t[4 * quad + 1], t[4 * quad + 3], pairHigh);
+        u[4 * quad] = __builtin_shufflevector (t[4 * quad], t[4 * quad + 2], 0, 1, 8, 9, 4, 5, 12, 13);
+        u[4 * quad + 1] = __builtin_shufflevector (t[4 * quad], t[4 * quad + 2], 2, 3, 10, 11, 6, 7, 14, 15);
+        u[4 * quad + 2] = __builtin_shufflevector (t[4 * quad + 1], t[4 * quad + 3], 0, 1, 8, 9, 4, 5, 12, 13);
+        u[4 * quad + 3] = __builtin_shufflevector (t[4 * quad + 1], t[4 * quad + 3], 2, 3, 10, 11, 6, 7, 14, 15);
     }
 
     // Columns: y3 left, y3 right, y2 left, y2 right, y1 left, y1 right, y0 left, y0 right.
     Vec column[8];
     for (int c = 0; c < 4; ++c)
     {
-        column[c] = __builtin_shuffle (u[c], u[c + 4], halfLow);
-        column[c + 4] = __builtin_shuffle (u[c], u[c + 4], halfHigh);
+        column[c] = __builtin_shufflevector (u[c], u[c + 4], 0, 1, 2, 3, 8, 9, 10, 11);
+        column[c + 4] = __builtin_shufflevector (u[c], u[c + 4], 4, 5, 6, 7, 12, 13, 14, 15);
     }
 
     const Vec* w = positions.weights;
@@ -317,12 +314,12 @@ QV_ALWAYS_INLINE bool hasLaneAtLeast (Mask values, int32_t bound) noexcept
 
 QV_ALWAYS_INLINE Vec evenLanes (const float* pairsOfEight) noexcept
 {
-    return __builtin_shuffle (load (pairsOfEight), load (pairsOfEight + 8), Mask { 0, 2, 4, 6, 8, 10, 12, 14 });
+    return __builtin_shufflevector (load (pairsOfEight), load (pairsOfEight + 8), 0, 2, 4, 6, 8, 10, 12, 14);
 }
 
 QV_ALWAYS_INLINE Vec oddLanes (const float* pairsOfEight) noexcept
 {
-    return __builtin_shuffle (load (pairsOfEight), load (pairsOfEight + 8), Mask { 1, 3, 5, 7, 9, 11, 13, 15 });
+    return __builtin_shufflevector (load (pairsOfEight), load (pairsOfEight + 8), 1, 3, 5, 7, 9, 11, 13, 15);
 }
 
 template <bool interpolated>
@@ -472,8 +469,8 @@ QV_VECTOR_CLONES uint64_t accumulateMovingTap (const MovingTapRun& run, bool& lo
         const Vec shareLeft = select (noPingPong, level * left, level * (left + pingPong * (leftShare * mono - left)));
         const Vec shareRight = select (noPingPong, level * right, level * (right + pingPong * (side * mono - right)));
         float* sums = run.sums + m;
-        store (sums, load (sums) + __builtin_shuffle (shareLeft, shareRight, Mask { 0, 8, 1, 9, 2, 10, 3, 11 }));
-        store (sums + 8, load (sums + 8) + __builtin_shuffle (shareLeft, shareRight, Mask { 4, 12, 5, 13, 6, 14, 7, 15 }));
+        store (sums, load (sums) + __builtin_shufflevector (shareLeft, shareRight, 0, 8, 1, 9, 2, 10, 3, 11));
+        store (sums + 8, load (sums + 8) + __builtin_shufflevector (shareLeft, shareRight, 4, 12, 5, 13, 6, 14, 7, 15));
     }
 
     for (int lane = 0; lane < 8; ++lane)
@@ -506,8 +503,8 @@ QV_VECTOR_CLONES void writeFrames (const float* inLeft, const float* inRight, co
     for (; i + 8 <= frames; i += 8)
     {
         const Vec left = load (inLeft + i), right = load (inRight + i);
-        const Vec halves[2] { __builtin_shuffle (left, right, Mask { 0, 8, 1, 9, 2, 10, 3, 11 }),
-                              __builtin_shuffle (left, right, Mask { 4, 12, 5, 13, 6, 14, 7, 15 }) };
+        const Vec halves[2] { __builtin_shufflevector (left, right, 0, 8, 1, 9, 2, 10, 3, 11),
+                              __builtin_shufflevector (left, right, 4, 12, 5, 13, 6, 14, 7, 15) };
 
         for (int half = 0; half < 2; ++half)
         {

@@ -9,7 +9,7 @@
 #include <thread>
 
 #include "HostTestSupport.h"
-#include "RealtimeGuard.h"
+#include "tests/support/RealtimeGuard.h"
 #include "tools/host/AudioData.h"
 #include "tools/host/Renderer.h"
 
@@ -57,6 +57,62 @@ void fillNoise (qvhost::ProcessBuffers& buffers, uint32_t frames, std::mt19937& 
             for (uint32_t i = 0; i < frames; ++i)
                 buffers.input (port, channel)[i] = noise (rng);
 }
+
+/** A host's audio thread: processes noise through a running rig, block after block with a
+    playing transport, until stopped. */
+class AudioThread
+{
+public:
+    AudioThread (Rig& rig, double rate, uint32_t frames, uint32_t seed)
+        : thread ([this, &rig, rate, frames, seed] { run (rig, rate, frames, seed); })
+    {
+    }
+
+    ~AudioThread() { stop(); }
+
+    /** Waits until the thread has processed this many more blocks. */
+    void waitForBlocks (int count) const
+    {
+        const auto target = blocks.load() + count;
+        while (blocks.load() < target)
+            std::this_thread::yield();
+    }
+
+    /** Ends the processing; whether every block was processed with finite output. */
+    bool stop()
+    {
+        keepProcessing.store (false);
+        if (thread.joinable())
+            thread.join();
+        return healthy.load();
+    }
+
+private:
+    void run (Rig& rig, double rate, uint32_t frames, uint32_t seed)
+    {
+        std::mt19937 noiseRng (seed);
+        uint64_t position = 0;
+        while (keepProcessing.load())
+        {
+            fillNoise (rig.buffers, frames, noiseRng, 0.25f);
+            const auto transport = qvhost::makeTransport ({}, rate, position);
+            if (rig.run (frames, &transport) != CLAP_PROCESS_CONTINUE)
+                healthy.store (false);
+            qvhost::AudioHealth health;
+            health.add (rig.buffers.output (0, 0), frames);
+            health.add (rig.buffers.output (0, 1), frames);
+            if (! health.isFinite())
+                healthy.store (false);
+            position += frames;
+            ++blocks;
+        }
+    }
+
+    std::atomic<bool> keepProcessing { true };
+    std::atomic<bool> healthy { true };
+    std::atomic<int> blocks { 0 };
+    std::thread thread; // last: starts once the flags above exist
+};
 
 /** Random parameter events for one block, over the whole parameter list. */
 class RandomAutomation
@@ -110,22 +166,14 @@ std::vector<uint32_t> blockLengthsFor (uint32_t maximum)
 }
 } // namespace
 
-class ProductConformance : public ::testing::Test
+class ProductConformance : public ProductInstanceTest
 {
 protected:
-    static void SetUpTestSuite() { module = loadModule (productModulePath).release(); }
-    static void TearDownTestSuite()
-    {
-        delete module;
-        module = nullptr;
-    }
-
     void SetUp() override
     {
-        ASSERT_NE (module, nullptr);
-        instance = createInstance (*module);
-        ASSERT_NE (instance, nullptr);
-        params = instance->parameters();
+        ProductInstanceTest::SetUp();
+        if (instance != nullptr)
+            params = instance->parameters();
     }
 
     /** Sets values through flush while the instance is inactive. */
@@ -167,8 +215,6 @@ protected:
         return output;
     }
 
-    static inline qvhost::ClapModule* module = nullptr;
-    std::unique_ptr<qvhost::PluginInstance> instance;
     std::vector<qvhost::ParamInfo> params;
 };
 
@@ -469,29 +515,7 @@ TEST_F (ProductConformance, LoadsStatesWhileAnotherThreadProcesses)
 
     Rig rig (*instance, 48000.0, 128);
     ASSERT_TRUE (rig.isRunning());
-    std::atomic<bool> keepProcessing { true };
-    std::atomic<bool> finite { true };
-    std::atomic<int> blocks { 0 };
-
-    std::thread audio ([&]
-                       {
-                           std::mt19937 noiseRng (seed);
-                           uint64_t position = 0;
-                           while (keepProcessing.load())
-                           {
-                               fillNoise (rig.buffers, 128, noiseRng, 0.25f);
-                               const auto transport = qvhost::makeTransport ({}, 48000.0, position);
-                               if (rig.run (128, &transport) != CLAP_PROCESS_CONTINUE)
-                                   finite.store (false);
-                               qvhost::AudioHealth health;
-                               health.add (rig.buffers.output (0, 0), 128);
-                               health.add (rig.buffers.output (0, 1), 128);
-                               if (! health.isFinite())
-                                   finite.store (false);
-                               position += 128;
-                               ++blocks;
-                           }
-                       });
+    AudioThread audio (rig, 48000.0, 128, seed);
 
     for (size_t i = 0; i < states.size(); ++i)
     {
@@ -502,12 +526,53 @@ TEST_F (ProductConformance, LoadsStatesWhileAnotherThreadProcesses)
     }
 
     // The audio thread keeps going through all of it.
-    const auto blocksAfterLoads = blocks.load();
-    while (blocks.load() < blocksAfterLoads + 4)
-        std::this_thread::yield();
-    keepProcessing.store (false);
-    audio.join();
-    EXPECT_TRUE (finite.load());
+    audio.waitForBlocks (4);
+    EXPECT_TRUE (audio.stop());
+}
+
+TEST_F (ProductConformance, SavesTheSameStateAndAnswersEveryQueryWhileAnotherThreadProcessesInRealTime)
+{
+    // Hosts save and ask about values, texts and the tail on the main thread during playback;
+    // in real time the thread that maps delay memory runs meanwhile. Nothing the audio
+    // thread does may show in what the main thread reads.
+    const auto seed = testSeed (717);
+    SCOPED_TRACE ("seed " + std::to_string (seed));
+    std::mt19937 rng (seed);
+    setValues (*instance, randomValues (rng));
+    ASSERT_TRUE (instance->setRenderMode (CLAP_RENDER_REALTIME));
+
+    std::vector<uint8_t> savedIdle;
+    ASSERT_TRUE (instance->saveState (savedIdle));
+    const auto valuesIdle = currentValues (*instance);
+    std::vector<std::string> textsIdle;
+    for (size_t p = 0; p < params.size(); ++p)
+        textsIdle.push_back (instance->valueToText (params[p].id, valuesIdle[p]).value_or ("?"));
+
+    Rig rig (*instance, 48000.0, 128);
+    ASSERT_TRUE (rig.isRunning());
+    AudioThread audio (rig, 48000.0, 128, seed);
+
+    // The first blocks bring the host tempo in; from then on the tail stays as it is.
+    audio.waitForBlocks (4);
+
+    std::vector<std::optional<uint32_t>> tails;
+    for (int round = 0; round < 24; ++round)
+    {
+        std::vector<uint8_t> saved;
+        ASSERT_TRUE (instance->saveState (saved, 97)) << "round " << round;
+        EXPECT_EQ (saved, savedIdle) << "round " << round;
+        EXPECT_EQ (currentValues (*instance), valuesIdle) << "round " << round;
+        for (size_t p = 0; p < params.size(); ++p)
+            EXPECT_EQ (instance->valueToText (params[p].id, valuesIdle[p]).value_or ("?"), textsIdle[p])
+                << "round " << round << ": " << params[p].name;
+        tails.push_back (instance->tail());
+    }
+
+    EXPECT_TRUE (audio.stop());
+    const auto tailAfter = instance->tail();
+    ASSERT_TRUE (tailAfter.has_value());
+    for (size_t round = 0; round < tails.size(); ++round)
+        EXPECT_EQ (tails[round], tailAfter) << "round " << round;
 }
 
 TEST_F (ProductConformance, NeitherAllocatesNorMapsMemoryNorWaitsOnLocksWhileProcessingInRealTime)
@@ -525,7 +590,7 @@ TEST_F (ProductConformance, NeitherAllocatesNorMapsMemoryNorWaitsOnLocksWhilePro
 
     // Everything the host does on its audio thread happens on this one, under the guard. The
     // events are prepared before each call; only the plug-in's side is measured.
-    rtguard::Counts counts;
+    qvtest::RealtimeCounts counts;
     std::string failure;
     std::thread audio ([&]
                        {
@@ -540,7 +605,7 @@ TEST_F (ProductConformance, NeitherAllocatesNorMapsMemoryNorWaitsOnLocksWhilePro
                            automation.addEvents (flushEvents, 1, 6);
                            std::mt19937 noiseRng (seed);
 
-                           rtguard::Scope guard;
+                           qvtest::RealtimeGuard guard;
                            if (! instance->startProcessing())
                                failure = "start_processing refused";
                            for (size_t block = 0; block < events.size() && failure.empty(); ++block)
@@ -561,8 +626,8 @@ TEST_F (ProductConformance, NeitherAllocatesNorMapsMemoryNorWaitsOnLocksWhilePro
     instance->deactivate();
 
     EXPECT_TRUE (failure.empty()) << failure;
-    EXPECT_EQ (counts.allocations, 0u);
-    EXPECT_EQ (counts.deallocations, 0u);
-    EXPECT_EQ (counts.memoryMaps, 0u);
-    EXPECT_EQ (counts.lockCalls, 0u);
+    EXPECT_EQ (counts.allocations, 0);
+    EXPECT_EQ (counts.frees, 0);
+    EXPECT_EQ (counts.mappings, 0);
+    EXPECT_EQ (counts.locks, 0);
 }

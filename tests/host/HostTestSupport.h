@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cctype>
 #include <cmath>
 #include <cstdlib>
 #include <memory>
@@ -48,6 +49,50 @@ inline uint32_t parameterIdHash (const std::u32string& text)
 inline uint32_t parameterIdHash (const std::string& ascii)
 {
     return parameterIdHash (std::u32string (ascii.begin(), ascii.end()));
+}
+
+/** A module loaded once per test suite and unloaded after its last test. */
+template <const std::string& modulePath>
+class LoadedModule : public ::testing::Test
+{
+protected:
+    static void SetUpTestSuite() { module = loadModule (modulePath).release(); }
+    static void TearDownTestSuite()
+    {
+        delete module;
+        module = nullptr;
+    }
+
+    static inline qvhost::ClapModule* module = nullptr;
+};
+
+/** A fresh instance for every test of a module loaded once per suite. */
+template <const std::string& modulePath>
+class ModuleInstance : public LoadedModule<modulePath>
+{
+protected:
+    void SetUp() override
+    {
+        ASSERT_NE (this->module, nullptr);
+        instance = createInstance (*this->module);
+        ASSERT_NE (instance, nullptr);
+    }
+
+    std::unique_ptr<qvhost::PluginInstance> instance;
+};
+
+using ProductModuleTest = LoadedModule<productModulePath>;
+using ProductInstanceTest = ModuleInstance<productModulePath>;
+using WrapperInstanceTest = ModuleInstance<wrapperTestModulePath>;
+
+/** A gtest parameter name from a description: its letters and digits. */
+inline std::string testNameOf (const char* description)
+{
+    std::string name;
+    for (const char* c = description; *c != 0; ++c)
+        if (std::isalnum ((unsigned char) *c))
+            name += *c;
+    return name;
 }
 
 /** Chooses the wrapper test processor's variant for instances created in this scope. */

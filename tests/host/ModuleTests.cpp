@@ -4,6 +4,7 @@
 #include <cstring>
 #include <dirent.h>
 #include <dlfcn.h>
+#include <thread>
 
 #include "HostTestSupport.h"
 
@@ -38,20 +39,9 @@ clap_host_t makeBareHost (clap_version_t version)
 }
 } // namespace
 
-class ProductModule : public ::testing::Test
+class ProductModule : public ProductModuleTest
 {
-protected:
-    static void SetUpTestSuite() { module = loadModule (productModulePath).release(); }
-    static void TearDownTestSuite()
-    {
-        delete module;
-        module = nullptr;
-    }
-
-    static qvhost::ClapModule* module;
 };
-
-qvhost::ClapModule* ProductModule::module = nullptr;
 
 TEST (ProductModuleFile, ExportsClapEntryAndNothingElse)
 {
@@ -230,6 +220,9 @@ TEST_F (ProductModule, OffersTheLayoutsItsBusRuleAccepts)
 
 TEST (ProductModuleLifetime, LoadsAndUnloadsManyTimesLeavingNoThreadOrMapping)
 {
+    // The thread sanitizer's runtime starts a helper thread of its own with the first thread a
+    // process makes, and keeps it; one made here brings it up before the count.
+    std::thread ([] {}).join();
     const auto threadsBefore = countThreads();
 
     for (int cycle = 0; cycle < 12; ++cycle)

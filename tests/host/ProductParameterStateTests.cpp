@@ -8,25 +8,8 @@
 
 using namespace hosttest;
 
-class ProductInstance : public ::testing::Test
+class ProductInstance : public ProductInstanceTest
 {
-protected:
-    static void SetUpTestSuite() { module = loadModule (productModulePath).release(); }
-    static void TearDownTestSuite()
-    {
-        delete module;
-        module = nullptr;
-    }
-
-    void SetUp() override
-    {
-        ASSERT_NE (module, nullptr);
-        instance = createInstance (*module);
-        ASSERT_NE (instance, nullptr);
-    }
-
-    static inline qvhost::ClapModule* module = nullptr;
-    std::unique_ptr<qvhost::PluginInstance> instance;
 };
 
 TEST_F (ProductInstance, ListsEveryParameterWithAUniqueIdAndANormalisedRange)

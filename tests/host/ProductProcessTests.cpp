@@ -5,25 +5,8 @@
 
 using namespace hosttest;
 
-class ProductProcess : public ::testing::Test
+class ProductProcess : public ProductInstanceTest
 {
-protected:
-    static void SetUpTestSuite() { module = loadModule (productModulePath).release(); }
-    static void TearDownTestSuite()
-    {
-        delete module;
-        module = nullptr;
-    }
-
-    void SetUp() override
-    {
-        ASSERT_NE (module, nullptr);
-        instance = createInstance (*module);
-        ASSERT_NE (instance, nullptr);
-    }
-
-    static inline qvhost::ClapModule* module = nullptr;
-    std::unique_ptr<qvhost::PluginInstance> instance;
 };
 
 TEST_F (ProductProcess, CopiesAMonoInputToBothOutputChannels)

@@ -6,31 +6,31 @@
 #include <sys/mman.h>
 #include <thread>
 
-#include "RealtimeGuard.h"
+#include "tests/support/RealtimeGuard.h"
 #include "WrapperFixture.h"
 
 using namespace hosttest;
 
 TEST (RealtimeGuard, SeesMallocFreeAndNewInThisThread)
 {
-    rtguard::Counts counts;
+    qvtest::RealtimeCounts counts;
     {
-        const rtguard::Scope guard;
+        const qvtest::RealtimeGuard guard;
         void* volatile memory = std::malloc (24);
         std::free (memory);
         auto* volatile object = new int (3);
         delete object;
         counts = guard.counts();
     }
-    EXPECT_GE (counts.allocations, 2u);
-    EXPECT_GE (counts.deallocations, 2u);
+    EXPECT_GE (counts.allocations, 2);
+    EXPECT_GE (counts.frees, 2);
 }
 
 TEST (RealtimeGuard, CountsOnlyTheArmedThreadAndOnlyInsideItsScope)
 {
-    rtguard::Counts counts;
+    qvtest::RealtimeCounts counts;
     {
-        const rtguard::Scope guard;
+        const qvtest::RealtimeGuard guard;
         std::thread other ([]
                            {
                                for (int i = 0; i < 100; ++i)
@@ -39,30 +39,30 @@ TEST (RealtimeGuard, CountsOnlyTheArmedThreadAndOnlyInsideItsScope)
         other.join();
         counts = guard.counts();
     }
-    EXPECT_LT (counts.allocations, 100u) << "the other thread's allocations are its own";
+    EXPECT_LT (counts.allocations, 100) << "the other thread's allocations are its own";
 
     std::free (std::malloc (24));
-    const rtguard::Scope fresh;
+    const qvtest::RealtimeGuard fresh;
     EXPECT_TRUE (fresh.counts().isClean());
 }
 
 TEST (RealtimeGuard, SeesMemoryMapsAndLockWaitsWhereItCan)
 {
-    if (! rtguard::countsMemoryMaps() || ! rtguard::countsLocks())
+    if (! qvtest::RealtimeGuard::countsMappingsAndLocks())
         GTEST_SKIP() << "only allocations are visible under the sanitizers";
 
     std::mutex mutex;
-    rtguard::Counts counts;
+    qvtest::RealtimeCounts counts;
     {
-        const rtguard::Scope guard;
+        const qvtest::RealtimeGuard guard;
         void* map = ::mmap (nullptr, 4096, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
         ::munmap (map, 4096);
         mutex.lock();
         mutex.unlock();
         counts = guard.counts();
     }
-    EXPECT_EQ (counts.memoryMaps, 2u);
-    EXPECT_EQ (counts.lockCalls, 1u);
+    EXPECT_EQ (counts.mappings, 2);
+    EXPECT_EQ (counts.locks, 1);
 }
 
 TEST (RealtimeGuard, SeesAllocationsMadeInsideAPlugin)
@@ -74,22 +74,22 @@ TEST (RealtimeGuard, SeesAllocationsMadeInsideAPlugin)
     const auto* factory = module->getFactory();
 
     // Creating an instance allocates inside the module.
-    rtguard::Counts counts;
+    qvtest::RealtimeCounts counts;
     const clap_plugin_t* plugin = nullptr;
     {
-        const rtguard::Scope guard;
+        const qvtest::RealtimeGuard guard;
         plugin = factory->create_plugin (factory, instance->host(), factory->get_plugin_descriptor (factory, 0)->id);
         counts = guard.counts();
     }
     ASSERT_NE (plugin, nullptr);
     plugin->destroy (plugin);
-    EXPECT_GE (counts.allocations, 1u);
+    EXPECT_GE (counts.allocations, 1);
 }
 
 struct Hazard
 {
     const char* variant;
-    uint64_t rtguard::Counts::*counter;
+    int64_t qvtest::RealtimeCounts::*counter;
     bool needsFullHooks;
 };
 
@@ -101,7 +101,7 @@ void PrintTo (const Hazard& hazard, std::ostream* out) { *out << hazard.variant;
 
 TEST_P (RealtimeGuardInPlugin, FiresForAProcessorThatBreaksTheRuleAndStaysQuietOtherwise)
 {
-    if (GetParam().needsFullHooks && ! (rtguard::countsMemoryMaps() && rtguard::countsLocks()))
+    if (GetParam().needsFullHooks && ! qvtest::RealtimeGuard::countsMappingsAndLocks())
         GTEST_SKIP() << "only allocations are visible under the sanitizers";
 
     auto module = loadModule (wrapperTestModulePath);
@@ -115,24 +115,24 @@ TEST_P (RealtimeGuardInPlugin, FiresForAProcessorThatBreaksTheRuleAndStaysQuietO
         Rig rig (*instance, 48000.0, 64);
         ASSERT_TRUE (rig.isRunning());
 
-        rtguard::Counts counts;
+        qvtest::RealtimeCounts counts;
         {
-            const rtguard::Scope guard;
+            const qvtest::RealtimeGuard guard;
             for (int block = 0; block < 4; ++block)
                 rig.run (64);
             counts = guard.counts();
         }
 
         if (*variant != 0)
-            EXPECT_GE (counts.*(GetParam().counter), 4u) << "the guard must fire for a processor that breaks the rule";
+            EXPECT_GE (counts.*(GetParam().counter), 4) << "the guard must fire for a processor that breaks the rule";
         else
             EXPECT_TRUE (counts.isClean()) << "the wrapper itself allocates, maps or locks nothing: " << counts.allocations << " "
-                                           << counts.memoryMaps << " " << counts.lockCalls;
+                                           << counts.mappings << " " << counts.locks;
     }
 }
 
 INSTANTIATE_TEST_SUITE_P (Hazards, RealtimeGuardInPlugin,
-                          ::testing::Values (Hazard { "allocating", &rtguard::Counts::allocations, false },
-                                             Hazard { "locking", &rtguard::Counts::lockCalls, true },
-                                             Hazard { "mapping", &rtguard::Counts::memoryMaps, true }),
+                          ::testing::Values (Hazard { "allocating", &qvtest::RealtimeCounts::allocations, false },
+                                             Hazard { "locking", &qvtest::RealtimeCounts::locks, true },
+                                             Hazard { "mapping", &qvtest::RealtimeCounts::mappings, true }),
                           [] (const auto& info) { return std::string (info.param.variant); });

@@ -6,22 +6,15 @@
 
 namespace hosttest
 {
-/** A fresh instance of the wrapper test module per test; the module stays loaded per suite. */
-class WrapperModule : public ::testing::Test
+/** A fresh instance of the wrapper test module per test, with its parameter ids by name. */
+class WrapperModule : public WrapperInstanceTest
 {
 protected:
-    static void SetUpTestSuite() { module = loadModule (wrapperTestModulePath).release(); }
-    static void TearDownTestSuite()
-    {
-        delete module;
-        module = nullptr;
-    }
-
     void SetUp() override
     {
-        ASSERT_NE (module, nullptr);
-        instance = createInstance (*module);
-        ASSERT_NE (instance, nullptr);
+        WrapperInstanceTest::SetUp();
+        if (instance == nullptr)
+            return;
         for (const auto& param : instance->parameters())
             ids[param.name] = param.id;
     }
@@ -47,8 +40,6 @@ protected:
         return state;
     }
 
-    static inline qvhost::ClapModule* module = nullptr;
-    std::unique_ptr<qvhost::PluginInstance> instance;
     std::map<std::string, clap_id> ids;
 };
 

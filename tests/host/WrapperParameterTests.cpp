@@ -473,11 +473,4 @@ INSTANTIATE_TEST_SUITE_P (
     ::testing::Values (RefusedVariant { "collision", "parameters \"Aa\" and \"BB\" share the CLAP id 2112" },
                        RefusedVariant { "invalid-id", "hashes to the reserved invalid id" },
                        RefusedVariant { "none", "the processor could not be created" }),
-    [] (const auto& info)
-    {
-        std::string name;
-        for (const char* c = info.param.variant; *c != 0; ++c)
-            if (std::isalnum ((unsigned char) *c))
-                name += *c;
-        return name;
-    });
+    [] (const auto& info) { return testNameOf (info.param.variant); });

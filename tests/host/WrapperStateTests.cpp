@@ -171,11 +171,4 @@ INSTANTIATE_TEST_SUITE_P (Holds, WrapperStateWhileProcessing,
                           ::testing::Values (HoldCase { "suspended and locked", wrappertest::holdSuspends | wrappertest::holdLocks },
                                              HoldCase { "locked only", wrappertest::holdLocks },
                                              HoldCase { "suspended only", wrappertest::holdSuspends }),
-                          [] (const auto& info)
-                          {
-                              std::string name;
-                              for (const char* c = info.param.what; *c != 0; ++c)
-                                  if (std::isalnum ((unsigned char) *c))
-                                      name += *c;
-                              return name;
-                          });
+                          [] (const auto& info) { return testNameOf (info.param.what); });

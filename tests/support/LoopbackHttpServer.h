@@ -155,7 +155,7 @@ private:
         char buffer[4096];
         size_t headerEnd = std::string::npos;
 
-        while (headerEnd == std::string::npos)
+        const auto receiveMore = [&]
         {
             if (! waitFor (connection, POLLIN))
                 return false;
@@ -163,6 +163,13 @@ private:
             if (got <= 0)
                 return false;
             received.append (buffer, (size_t) got);
+            return true;
+        };
+
+        while (headerEnd == std::string::npos)
+        {
+            if (! receiveMore())
+                return false;
             headerEnd = received.find ("\r\n\r\n");
         }
 
@@ -172,14 +179,8 @@ private:
         if (lengthAt != std::string::npos && lengthAt < headerEnd)
             bodyLength = (size_t) std::stoul (received.substr (lengthAt + 15));
         while (received.size() < headerEnd + 4 + bodyLength)
-        {
-            if (! waitFor (connection, POLLIN))
+            if (! receiveMore())
                 return false;
-            const auto got = ::recv (connection, buffer, sizeof (buffer), 0);
-            if (got <= 0)
-                return false;
-            received.append (buffer, (size_t) got);
-        }
 
         {
             const std::lock_guard<std::mutex> guard (mutex);

@@ -1,14 +1,13 @@
 #pragma once
 
 #include <cstdlib>
+#include <filesystem>
 #include <string>
-
-#include <juce_core/juce_core.h>
 
 namespace qvtest
 {
-/** Points HOME, XDG_DATA_HOME and TMPDIR at a fresh temporary folder for the life of the object,
-    and keeps web requests on the loopback address. */
+/** Points HOME, XDG_DATA_HOME and XDG_CONFIG_HOME at a fresh temporary folder for the life of
+    the object, and keeps web requests on the loopback address. */
 class SandboxedHome
 {
 public:
@@ -33,8 +32,14 @@ public:
     ~SandboxedHome()
     {
         if (root.rfind ("/tmp/qvtest-", 0) == 0)
-            juce::File (root).deleteRecursively();
+        {
+            std::error_code ignored;
+            std::filesystem::remove_all (root, ignored);
+        }
     }
+
+    SandboxedHome (const SandboxedHome&) = delete;
+    SandboxedHome& operator= (const SandboxedHome&) = delete;
 
     std::string root;
 };

@@ -7,7 +7,7 @@
 #include <unistd.h>
 
 #include "plugin/processor/DelayHistory.h"
-#include "support/AllocationGuard.h"
+#include "support/RealtimeGuard.h"
 
 namespace
 {
@@ -142,12 +142,12 @@ TEST (DelayHistory, InRealTimeTheThreadMapsTheMissingBlocksThirtyTwoPerSlice)
     ASSERT_EQ (history.getMappedBlocks(), 256);
 
     {
-        qvtest::AllocationGuard guard;
+        qvtest::RealtimeGuard guard;
         history.requestFrames (demandFor (64, 4.0, 44100.0) + 4.0, false);
 
-        if (qvtest::AllocationGuard::isAvailable())
+        if (qvtest::RealtimeGuard::countsMappingsAndLocks())
         {
-            EXPECT_TRUE (guard.isClean());
+            EXPECT_TRUE (guard.counts().isClean());
         }
     }
 
@@ -181,6 +181,17 @@ TEST (DelayHistory, TheSharedThreadMapsAheadOfNeedOnItsOwn)
     EXPECT_TRUE (eventually ([&] { return history.getMappedBlocks() == 355; }));
     history.publishMappedBlocks();
     EXPECT_EQ (history.getAvailableBlocks(), 355);
+
+    // The blocks the thread mapped reach the ring, zeroed, and take the audio thread's writes.
+    for (int slot = 0; slot < 355; ++slot)
+    {
+        history.assignSlotBlock (slot);
+        auto* block = history.getSlotBlock (slot);
+        ASSERT_NE (block, nullptr) << "slot " << slot;
+        ASSERT_EQ (block, history.getTableBlock (slot)) << "slot " << slot;
+        EXPECT_EQ (block[2 * EchoHistory::blockFrames - 1], 0.0f) << "slot " << slot;
+        block[0] = block[2 * EchoHistory::blockFrames - 1] = 0.5f;
+    }
 }
 
 TEST (DelayHistory, OfflineTheAudioThreadMapsAtOnce)
@@ -191,15 +202,15 @@ TEST (DelayHistory, OfflineTheAudioThreadMapsAtOnce)
     EchoHistory history;
     history.prepare (0.0, 44100.0 * 1052.0);
 
-    qvtest::AllocationGuard guard;
+    qvtest::RealtimeGuard guard;
     history.requestFrames (demandFor (64, 4.0, 44100.0) + 4.0, true);
 
     EXPECT_EQ (history.getMappedBlocks(), 355);
     EXPECT_EQ (history.getAvailableBlocks(), 355);
 
-    if (qvtest::AllocationGuard::isAvailable())
+    if (qvtest::RealtimeGuard::countsMappingsAndLocks())
     {
-        EXPECT_EQ (guard.getMappings(), 355 - 256);
+        EXPECT_EQ (guard.counts().mappings, 355 - 256);
     }
 }
 
@@ -320,7 +331,7 @@ TEST (DelayHistory, TwoInstancesShareOneAllocationThreadThatEndsWithTheLast)
 
 TEST (DelayHistory, ARefusedMappingIsRetriedByTheThread)
 {
-    if (! qvtest::AllocationGuard::isAvailable())
+    if (! qvtest::RealtimeGuard::countsMappingsAndLocks())
         GTEST_SKIP() << "mapping failures are injected through the test binary's mmap hook";
 
     EchoHistory history;

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "plugin/processor/EchoEngine.h"
-#include "support/AllocationGuard.h"
+#include "support/RealtimeGuard.h"
 
 namespace
 {
@@ -970,7 +970,7 @@ TEST (EchoEngine, ANonFiniteInputSamplePassesDryButEntersTheEchoesAsSilence)
 
 TEST (EchoEngine, InRealTimeProcessingNeitherAllocatesNorMapsNorLocksNorTouchesFreshPages)
 {
-    if (! qvtest::AllocationGuard::isAvailable())
+    if (! qvtest::RealtimeGuard::countsMappingsAndLocks())
         GTEST_SKIP() << "the sanitizers own malloc in this build";
 
     // The worst case needs more than the 256 blocks prepare maps; the thread maps the rest.
@@ -1010,19 +1010,20 @@ TEST (EchoEngine, InRealTimeProcessingNeitherAllocatesNorMapsNorLocksNorTouchesF
     runBlocks (light, 64);
 
     {
-        qvtest::AllocationGuard guard;
+        qvtest::RealtimeGuard guard;
         runBlocks (worst, 2000);
         runBlocks (light, 200);
         runBlocks (worst, 200);
 
-        EXPECT_EQ (guard.getAllocations(), 0);
-        EXPECT_EQ (guard.getFrees(), 0);
-        EXPECT_EQ (guard.getMappings(), 0);
-        EXPECT_EQ (guard.getLocks(), 0);
+        const auto counts = guard.counts();
+        EXPECT_EQ (counts.allocations, 0);
+        EXPECT_EQ (counts.frees, 0);
+        EXPECT_EQ (counts.mappings, 0);
+        EXPECT_EQ (counts.locks, 0);
         // Writing into unmapped history here would fault once per 512 frames, about 2000 times.
         // A busy machine may still migrate a page or two under us (memory compaction), so a
         // handful of faults is the kernel's, not ours.
-        EXPECT_LE (guard.getMinorFaults(), 4);
+        EXPECT_LE (guard.minorFaults(), 4);
     }
 
     // Meanwhile the allocation thread mapped the rest, which the next block picks up.
@@ -1045,14 +1046,14 @@ TEST (EchoEngine, OfflineTheFirstCallMapsWhatItNeedsBeforeItsFirstSample)
 
     juce::AudioBuffer<float> buffer (2, 64);
     buffer.clear();
-    qvtest::AllocationGuard guard;
+    qvtest::RealtimeGuard guard;
     engine->beginBlock (true);
     engine->process (buffer, 0, 64, heavy);
 
     EXPECT_EQ (engine->getHistory().getAvailableBlocks(), 355);
-    if (qvtest::AllocationGuard::isAvailable())
+    if (qvtest::RealtimeGuard::countsMappingsAndLocks())
     {
-        EXPECT_LE (guard.getMappings(), 355 - 256);
+        EXPECT_LE (guard.counts().mappings, 355 - 256);
     }
 }
 

@@ -4,7 +4,7 @@
 #include <limits>
 
 #include "plugin/processor/QuorleVorlProcessor.h"
-#include "support/AllocationGuard.h"
+#include "support/RealtimeGuard.h"
 
 namespace
 {
@@ -310,7 +310,7 @@ TEST_F (EchoRender, TwoProcessorsShareOneAllocationThread)
 
 TEST_F (EchoRender, InRealTimeABlockNeitherAllocatesNorMapsNorLocks)
 {
-    if (! qvtest::AllocationGuard::isAvailable())
+    if (! qvtest::RealtimeGuard::countsMappingsAndLocks())
         GTEST_SKIP() << "the sanitizers own malloc in this build";
 
     juce::AudioBuffer<float> buffer (2, 512);
@@ -349,11 +349,12 @@ TEST_F (EchoRender, InRealTimeABlockNeitherAllocatesNorMapsNorLocks)
             setSwitch (processor.dspBypass, true);
 
         fill (block);
-        qvtest::AllocationGuard guard;
+        qvtest::RealtimeGuard guard;
         processor.processBlock (buffer, midi);
-        allocations += guard.getAllocations();
-        mappings += guard.getMappings();
-        locks += guard.getLocks();
+        const auto counts = guard.counts();
+        allocations += counts.allocations;
+        mappings += counts.mappings;
+        locks += counts.locks;
     }
 
     EXPECT_EQ (allocations, 0);

@@ -5,7 +5,7 @@
 #include <thread>
 
 #include "plugin/processor/QuorleVorlProcessor.h"
-#include "support/AllocationGuard.h"
+#include "support/RealtimeGuard.h"
 
 namespace
 {
@@ -534,7 +534,7 @@ TEST (LfoProcessor, TheModulatedSnapshotForTheEditorFollowsTheReadOuts)
 
 TEST (LfoProcessor, RenderingWithThreeLfosNeitherAllocatesNorLocks)
 {
-    if (! qvtest::AllocationGuard::isAvailable())
+    if (! qvtest::RealtimeGuard::countsMappingsAndLocks())
         GTEST_SKIP() << "the sanitizers own malloc in this build";
 
     QuorleVorlProcessor processor;
@@ -555,11 +555,12 @@ TEST (LfoProcessor, RenderingWithThreeLfosNeitherAllocatesNorLocks)
     };
     run (16); // warm up
 
-    qvtest::AllocationGuard guard;
+    qvtest::RealtimeGuard guard;
     run (400); // several random cycles and shape publications
     processor.lfos[0].changeStamp.fetch_add (1);
     run (4);
-    EXPECT_EQ (guard.getAllocations(), 0);
-    EXPECT_EQ (guard.getMappings(), 0);
-    EXPECT_EQ (guard.getLocks(), 0);
+    const auto counts = guard.counts();
+    EXPECT_EQ (counts.allocations, 0);
+    EXPECT_EQ (counts.mappings, 0);
+    EXPECT_EQ (counts.locks, 0);
 }

@@ -4,6 +4,7 @@
 
 #include "plugin/processor/ClipboardAccess.h"
 #include "plugin/processor/QuorleVorlProcessor.h"
+#include "support/ParameterLookup.h"
 
 // The system clipboard needs a window system. These run under a virtual display in CI:
 //   xvfb-run -a build/tests/unit_tests --gtest_filter='ProcessorClipboard*'
@@ -11,16 +12,7 @@
 
 namespace
 {
-juce::AudioProcessorParameter& parameterNamed (QuorleVorlProcessor& processor, const juce::String& name)
-{
-    for (auto* parameter : processor.getParameters())
-        if (parameter->getName (50) == name)
-            return *parameter;
-
-    ADD_FAILURE() << "no parameter named " << name;
-    static juce::AudioParameterFloat missing ({ "missing", 1 }, "missing", 0.0f, 1.0f, 0.0f);
-    return missing;
-}
+using qvtest::parameterNamed;
 
 void prepareDistinctState (QuorleVorlProcessor& processor)
 {

@@ -1,4 +1,5 @@
 #include <cmath>
+#include <functional>
 #include <limits>
 
 #include <gtest/gtest.h>
@@ -205,4 +206,94 @@ TEST (ProcessorEntry, InstancesShareOneImageRecordWhileAnyLives)
 
     QuorleVorlProcessor third;
     EXPECT_NE (third.sharedData, nullptr);
+}
+
+namespace
+{
+/** An impulse goes in, something may happen, then the echo 10 ms later is listened for. */
+struct EchoClearing : ProcessorRoad
+{
+    EchoClearing()
+    {
+        setSwitch (processor.echoSync, false);
+        auto* time = processor.echoTime;
+        time->setValueNotifyingHost (time->getValueForText ("10 ms"));
+        playHead.report (120.0, false);
+        processor.prepareToPlay (48000.0, 256);
+    }
+
+    float echoEnergyAfter (const std::function<void()>& between)
+    {
+        juce::AudioBuffer<float> buffer (2, 256);
+        juce::MidiBuffer midi;
+
+        buffer.clear();
+        buffer.setSample (0, 0, 1.0f);
+        buffer.setSample (1, 0, 1.0f);
+        processor.processBlock (buffer, midi);
+
+        between();
+
+        float energy = 0.0f;
+        for (int block = 0; block < 2; ++block) // samples 256..767 hold the echo at 480
+        {
+            buffer.clear();
+            processor.processBlock (buffer, midi);
+            for (int channel = 0; channel < 2; ++channel)
+                energy += buffer.getMagnitude (channel, 0, 256);
+        }
+        return energy;
+    }
+};
+} // namespace
+
+TEST_F (EchoClearing, EchoesArriveWhenNothingClearsThem)
+{
+    EXPECT_GT (echoEnergyAfter ([] {}), 0.01f);
+}
+
+TEST_F (EchoClearing, TransportStartForgetsTheEchoesOnlyWithClearOnStart)
+{
+    for (const bool clearOnStart : { true, false })
+    {
+        processor.clearOnStart = clearOnStart;
+        playHead.report (120.0, false);
+        runBlock();
+        const auto energy = echoEnergyAfter ([this] { playHead.report (120.0, true); });
+        if (clearOnStart)
+            EXPECT_EQ (energy, 0.0f);
+        else
+            EXPECT_GT (energy, 0.01f);
+    }
+}
+
+TEST_F (EchoClearing, HostResetForgetsTheEchoesOnlyWithClearOnReset)
+{
+    for (const bool clearOnReset : { true, false })
+    {
+        processor.clearOnReset = clearOnReset;
+        const auto energy = echoEnergyAfter ([this] { processor.reset(); });
+        if (clearOnReset)
+            EXPECT_EQ (energy, 0.0f);
+        else
+            EXPECT_GT (energy, 0.01f);
+    }
+}
+
+TEST_F (EchoClearing, ABriefSwitchOffForgetsTheEchoesOnlyWithClearOnBypass)
+{
+    for (const bool clearOnBypass : { true, false })
+    {
+        processor.clearOnBypass = clearOnBypass;
+        const auto energy = echoEnergyAfter ([this]
+                                             {
+                                                 setSwitch (processor.dspBypass, false);
+                                                 runBlock (32);
+                                                 setSwitch (processor.dspBypass, true);
+                                             });
+        if (clearOnBypass)
+            EXPECT_EQ (energy, 0.0f);
+        else
+            EXPECT_GT (energy, 0.01f);
+    }
 }

@@ -8,22 +8,14 @@
 
 #include "plugin/processor/QuorleVorlProcessor.h"
 #include "plugin/processor/StateDocument.h"
+#include "support/ParameterLookup.h"
 #include "support/ScopedDataHome.h"
 
 namespace
 {
 constexpr int numParameters = 155;
 
-juce::AudioProcessorParameter& parameterNamed (QuorleVorlProcessor& processor, const juce::String& name)
-{
-    for (auto* parameter : processor.getParameters())
-        if (parameter->getName (50) == name)
-            return *parameter;
-
-    ADD_FAILURE() << "no parameter named " << name;
-    static juce::AudioParameterFloat missing ({ "missing", 1 }, "missing", 0.0f, 1.0f, 0.0f);
-    return missing;
-}
+using qvtest::parameterNamed;
 
 float valueOf (QuorleVorlProcessor& processor, const juce::String& name)
 {

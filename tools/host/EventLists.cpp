@@ -7,6 +7,17 @@ namespace qvhost
 namespace
 {
 size_t wordsFor (size_t bytes) { return (bytes + sizeof (uint64_t) - 1) / sizeof (uint64_t); }
+
+/** A parameter event for the whole parameter, not one note, port, channel or key. */
+template <typename ParameterEvent>
+void addressWholeParameter (ParameterEvent& event, clap_id id)
+{
+    event.param_id = id;
+    event.note_id = -1;
+    event.port_index = -1;
+    event.channel = -1;
+    event.key = -1;
+}
 } // namespace
 
 InputEventList::InputEventList()
@@ -39,12 +50,8 @@ void InputEventList::addParamValue (uint32_t time, clap_id id, double value, voi
 {
     clap_event_param_value_t event {};
     event.header = { (uint32_t) sizeof (event), time, spaceId, CLAP_EVENT_PARAM_VALUE, 0 };
-    event.param_id = id;
+    addressWholeParameter (event, id);
     event.cookie = cookie;
-    event.note_id = -1;
-    event.port_index = -1;
-    event.channel = -1;
-    event.key = -1;
     event.value = value;
     add (event.header);
 }
@@ -53,11 +60,7 @@ void InputEventList::addParamMod (uint32_t time, clap_id id, double amount)
 {
     clap_event_param_mod_t event {};
     event.header = { (uint32_t) sizeof (event), time, CLAP_CORE_EVENT_SPACE_ID, CLAP_EVENT_PARAM_MOD, 0 };
-    event.param_id = id;
-    event.note_id = -1;
-    event.port_index = -1;
-    event.channel = -1;
-    event.key = -1;
+    addressWholeParameter (event, id);
     event.amount = amount;
     add (event.header);
 }

@@ -8,7 +8,7 @@
 
 #include <sys/mman.h>
 
-#include "support/AllocationGuard.h"
+#include "support/RealtimeGuard.h"
 
 namespace
 {
@@ -17,12 +17,9 @@ void* volatile sink = nullptr;
 void* (*volatile mallocFunction) (size_t) = std::malloc;
 } // namespace
 
-TEST (AllocationGuard, CountsMallocFreeAndOperatorNewOnTheGuardedThread)
+TEST (RealtimeGuard, CountsMallocFreeAndOperatorNewOnTheGuardedThread)
 {
-    if (! qvtest::AllocationGuard::isAvailable())
-        GTEST_SKIP() << "the sanitizers own malloc in this build";
-
-    qvtest::AllocationGuard guard;
+    qvtest::RealtimeGuard guard;
 
     sink = mallocFunction (100);
     std::free (sink);
@@ -33,17 +30,18 @@ TEST (AllocationGuard, CountsMallocFreeAndOperatorNewOnTheGuardedThread)
         sink = values.data();
     }
 
-    EXPECT_EQ (guard.getAllocations(), 3);
-    EXPECT_EQ (guard.getFrees(), 3);
-    EXPECT_FALSE (guard.isClean());
+    const auto counts = guard.counts();
+    EXPECT_EQ (counts.allocations, 3);
+    EXPECT_EQ (counts.frees, 3);
+    EXPECT_FALSE (counts.isClean());
 }
 
-TEST (AllocationGuard, CountsMappingsAndLocks)
+TEST (RealtimeGuard, CountsMappingsAndLocks)
 {
-    if (! qvtest::AllocationGuard::isAvailable())
-        GTEST_SKIP() << "the sanitizers own malloc in this build";
+    if (! qvtest::RealtimeGuard::countsMappingsAndLocks())
+        GTEST_SKIP() << "the sanitizers own mmap in this build";
 
-    qvtest::AllocationGuard guard;
+    qvtest::RealtimeGuard guard;
 
     void* block = ::mmap (nullptr, 65536, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
     ASSERT_NE (block, MAP_FAILED);
@@ -54,16 +52,14 @@ TEST (AllocationGuard, CountsMappingsAndLocks)
         const std::lock_guard<std::mutex> lock (mutex);
     }
 
-    EXPECT_EQ (guard.getMappings(), 2);
-    EXPECT_EQ (guard.getLocks(), 1);
-    EXPECT_EQ (guard.getAllocations(), 0);
+    const auto counts = guard.counts();
+    EXPECT_EQ (counts.mappings, 2);
+    EXPECT_EQ (counts.locks, 1);
+    EXPECT_EQ (counts.allocations, 0);
 }
 
-TEST (AllocationGuard, IgnoresOtherThreadsAndCountsFreshPages)
+TEST (RealtimeGuard, IgnoresOtherThreadsAndCountsFreshPages)
 {
-    if (! qvtest::AllocationGuard::isAvailable())
-        GTEST_SKIP() << "the sanitizers own malloc in this build";
-
     void* block = ::mmap (nullptr, 16 * 4096, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
     ASSERT_NE (block, MAP_FAILED);
 
@@ -76,23 +72,23 @@ TEST (AllocationGuard, IgnoresOtherThreadsAndCountsFreshPages)
                            std::free (sink);
                        });
 
-    qvtest::AllocationGuard guard;
+    qvtest::RealtimeGuard guard;
     go.store (true);
     other.join();
-    const auto afterThread = guard.getAllocations();
+    const auto afterThread = guard.counts().allocations;
 
     auto* bytes = static_cast<volatile char*> (block);
     for (int page = 0; page < 16; ++page)
         bytes[page * 4096] = 1;
 
     EXPECT_EQ (afterThread, 0);
-    EXPECT_GE (guard.getMinorFaults(), 16);
+    EXPECT_GE (guard.minorFaults(), 16);
     ::munmap (block, 16 * 4096);
 }
 
-TEST (AllocationGuard, InjectedMappingFailuresReturnMapFailed)
+TEST (RealtimeGuard, InjectedMappingFailuresReturnMapFailed)
 {
-    if (! qvtest::AllocationGuard::isAvailable())
+    if (! qvtest::RealtimeGuard::countsMappingsAndLocks())
         GTEST_SKIP() << "the sanitizers own mmap in this build";
 
     qvtest::failNextMappings (1, 12288);
@@ -105,4 +101,21 @@ TEST (AllocationGuard, InjectedMappingFailuresReturnMapFailed)
 
     if (granted != MAP_FAILED)
         ::munmap (granted, 12288);
+}
+
+TEST (RealtimeGuard, AGuardInsideAnotherCountsOnItsOwnUntilItEnds)
+{
+    qvtest::RealtimeGuard outer;
+    std::free (mallocFunction (16));
+    {
+        qvtest::RealtimeGuard inner;
+        std::free (mallocFunction (16));
+        std::free (mallocFunction (16));
+        EXPECT_EQ (inner.counts().allocations, 2);
+        EXPECT_EQ (inner.counts().frees, 2);
+    }
+    std::free (mallocFunction (16));
+
+    EXPECT_EQ (outer.counts().allocations, 2);
+    EXPECT_EQ (outer.counts().frees, 2);
 }
