@@ -634,13 +634,35 @@ int EchoEngine::stepLevelCopies (const CallState& call, bool levelsFresh, int li
         i = 1;
     }
 
+    // A settled smoother gives its target every sample without changing: only the ramping ones
+    // are stepped.
+    uint64_t ramping = 0, settledAudible = 0;
+
+    for (int tap = 0; tap < sounding; ++tap)
+    {
+        const auto& smoother = levelSteppers[(size_t) tap];
+
+        if (smoother.isSmoothing())
+        {
+            ramping |= (uint64_t) 1 << tap;
+            continue;
+        }
+
+        const float level = smoother.getTargetValue();
+        std::fill (run.levelPairs[tap] + 2 * i, run.levelPairs[tap] + 2 * limit, level);
+
+        if (level > audibleLevel)
+            settledAudible |= (uint64_t) 1 << tap;
+    }
+
     for (; i < limit; ++i)
     {
-        uint64_t audible = 0;
+        uint64_t audible = settledAudible;
         ++steps;
 
-        for (int tap = 0; tap < sounding; ++tap)
+        for (uint64_t taps = ramping; taps != 0; taps &= taps - 1)
         {
+            const int tap = __builtin_ctzll (taps);
             const float level = levelSteppers[(size_t) tap].getNextValue();
             run.levelPairs[tap][2 * i] = run.levelPairs[tap][2 * i + 1] = level;
 
