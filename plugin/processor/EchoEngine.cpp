@@ -388,8 +388,12 @@ void EchoEngine::process (juce::AudioBuffer<float>& buffer, int start, int count
     {
         if (runRendering && canRenderRun (call))
         {
-            index += renderRun (call, start + index, count - index, gateEnded);
-            continue;
+            // No run is possible when the very next level update changes the audible taps.
+            if (const int rendered = renderRun (call, start + index, count - index, index == 0, gateEnded); rendered > 0)
+            {
+                index += rendered;
+                continue;
+            }
         }
 
         if (index > 0 && call.levelsMoving)
@@ -398,7 +402,7 @@ void EchoEngine::process (juce::AudioBuffer<float>& buffer, int start, int count
         const SampleFrame frame = beginSample (call, start + index);
         float sumLeft = 0.0f, sumRight = 0.0f;
         readTapsOfSample (call, frame, sumLeft, sumRight);
-        finishSample (call, start + index, frame.terms, sumLeft, sumRight);
+        finishSample (call, start + index, frame.terms, normGain, sumLeft, sumRight);
         gateEnded = endSample (call, frame);
         ++index;
     }
@@ -601,15 +605,134 @@ bool EchoEngine::canRenderRun (const CallState& call) const noexcept
 {
     // A crossfade reads two times per tap and stays sample by sample; a glide or a swing or
     // steps ramp only moves the read positions from sample to sample.
-    if (! call.stereo || crossfade.isSmoothing() || crossfadePending)
-        return false;
+    return call.stereo && ! crossfade.isSmoothing() && ! crossfadePending;
+}
 
+bool EchoEngine::levelsRamp (const CallState& call) const noexcept
+{
     if (call.levelsMoving)
         for (int tap = 0; tap < call.sounding; ++tap)
             if (tapLevelSmoothers[(size_t) tap].isSmoothing())
-                return false;
+                return true;
 
-    return true;
+    return false;
+}
+
+int EchoEngine::stepLevelCopies (const CallState& call, bool levelsFresh, int limit, int& steps) noexcept
+{
+    auto& run = scratch;
+    const int sounding = call.sounding;
+    std::copy_n (tapLevelSmoothers.begin(), sounding, levelSteppers.begin());
+    steps = 0;
+    int i = 0;
+
+    // The first sample of a call has had its update already.
+    if (levelsFresh && limit > 0)
+    {
+        for (int tap = 0; tap < sounding; ++tap)
+            run.levelPairs[tap][0] = run.levelPairs[tap][1] = currentLevels[(size_t) tap];
+        i = 1;
+    }
+
+    // A settled smoother gives its target every sample without changing: only the ramping ones
+    // are stepped.
+    uint64_t ramping = 0, settledAudible = 0;
+
+    for (int tap = 0; tap < sounding; ++tap)
+    {
+        const auto& smoother = levelSteppers[(size_t) tap];
+
+        if (smoother.isSmoothing())
+        {
+            ramping |= (uint64_t) 1 << tap;
+            continue;
+        }
+
+        const float level = smoother.getTargetValue();
+        std::fill (run.levelPairs[tap] + 2 * i, run.levelPairs[tap] + 2 * limit, level);
+
+        if (level > audibleLevel)
+            settledAudible |= (uint64_t) 1 << tap;
+    }
+
+    for (; i < limit; ++i)
+    {
+        uint64_t audible = settledAudible;
+        ++steps;
+
+        for (uint64_t taps = ramping; taps != 0; taps &= taps - 1)
+        {
+            const int tap = __builtin_ctzll (taps);
+            const float level = levelSteppers[(size_t) tap].getNextValue();
+            run.levelPairs[tap][2 * i] = run.levelPairs[tap][2 * i + 1] = level;
+
+            if (level > audibleLevel)
+                audible |= (uint64_t) 1 << tap;
+        }
+
+        if (audible != audibleTaps)
+            break;
+    }
+
+    return i;
+}
+
+void EchoEngine::commitLevels (const CallState& call, bool levelsFresh, int length, int stepsTaken) noexcept
+{
+    auto& run = scratch;
+    const int sounding = call.sounding;
+    const int first = levelsFresh ? 1 : 0;
+    const int steps = length - first;
+
+    if (steps <= 0)
+    {
+        if (length > 0)
+            run.gainPairs[0] = run.gainPairs[1] = normGain;
+        return;
+    }
+
+    for (int tap = 0; tap < sounding; ++tap)
+    {
+        auto& smoother = tapLevelSmoothers[(size_t) tap];
+
+        if (stepsTaken == steps)
+            smoother = levelSteppers[(size_t) tap];
+        else
+            for (int step = 0; step < steps; ++step)
+                smoother.getNextValue();
+
+        currentLevels[(size_t) tap] = run.levelPairs[tap][2 * (length - 1)];
+    }
+
+    // Each sample's output gain from its levels, summed in tap order as a single sample sums them;
+    // the samples are independent, so the sums go side by side.
+    float* sums = run.gainPairs;
+    const int from = 2 * first, to = 2 * length;
+    std::fill (sums + from, sums + to, 0.0f);
+
+    for (int tap = 0; tap < maxTaps; ++tap)
+    {
+        if (tap < sounding)
+        {
+            const float* row = run.levelPairs[tap];
+            for (int j = from; j < to; ++j)
+                sums[j] += row[j] * row[j];
+        }
+        else if (const float square = currentLevels[(size_t) tap] * currentLevels[(size_t) tap]; square != 0.0f)
+        {
+            // Adding +0 to a sum of squares changes nothing.
+            for (int j = from; j < to; ++j)
+                sums[j] += square;
+        }
+    }
+
+    for (int j = from; j < to; ++j)
+        sums[j] = 1.0f / std::max (1.0f, std::sqrt (sums[j]));
+
+    if (first == 1)
+        sums[0] = sums[1] = normGain;
+
+    normGain = sums[to - 1];
 }
 
 //==============================================================================
@@ -787,13 +910,13 @@ void EchoEngine::readTapsOfSample (CallState& call, const SampleFrame& frame, fl
     }
 }
 
-void EchoEngine::finishSample (const CallState& call, int index, const OutputTerms& terms, float sumLeft, float sumRight) noexcept
+void EchoEngine::finishSample (const CallState& call, int index, const OutputTerms& terms, float gain, float sumLeft, float sumRight) noexcept
 {
     const float sums[2] { sumLeft, sumRight };
 
     for (int channel = 0; channel < 2; ++channel)
     {
-        toneState[channel] += terms.coefficient * (normGain * sums[channel] - toneState[channel]);
+        toneState[channel] += terms.coefficient * (gain * sums[channel] - toneState[channel]);
 
         // An overflow in the echoes must not keep the filter broken for good.
         if (! std::isfinite (toneState[channel]))
@@ -849,15 +972,26 @@ bool EchoEngine::endSample (const CallState& call, const SampleFrame& frame) noe
 }
 
 //==============================================================================
-int EchoEngine::renderRun (CallState& call, int first, int available, bool& gateEnded) noexcept
+int EchoEngine::renderRun (CallState& call, int first, int available, bool levelsFresh, bool& gateEnded) noexcept
 {
-    if (isSteady (call))
+    const bool levelRamp = levelsRamp (call);
+
+    if (! levelRamp && isSteady (call))
         if (const int rendered = renderSteadyRun (call, first, available); rendered > 0)
             return rendered;
 
     auto& run = scratch;
     const int firstWritePos = writePos;
-    const int limit = std::min ({ available, maxRunLength, blockFrames - (writePos & blockMask) });
+    int limit = std::min ({ available, levelRamp ? maxLevelRun : maxRunLength, blockFrames - (writePos & blockMask) });
+    int levelSteps = 0;
+
+    if (levelRamp)
+    {
+        limit = stepLevelCopies (call, levelsFresh, limit, levelSteps);
+
+        if (limit == 0)
+            return 0;
+    }
 
     // While the time glides or swing or steps ramp, every sample has its own distances and the
     // cache would only be refilled for nothing.
@@ -870,6 +1004,7 @@ int EchoEngine::renderRun (CallState& call, int first, int available, bool& gate
     RunShape shape;
     shape.firstWritePos = firstWritePos;
     shape.perFrame = true;
+    shape.levelRamp = levelRamp;
 
     int length = 0;
 
@@ -905,12 +1040,15 @@ int EchoEngine::renderRun (CallState& call, int first, int available, bool& gate
 
     shape.length = length;
 
+    if (levelRamp)
+        commitLevels (call, levelsFresh, length, levelSteps);
+
     // Pass 2, tap by tap over the run; each sample's sum is still built in tap order.
     accumulateTaps (call, shape);
 
     // Pass 3, sample by sample: tone filter, mix and output.
     for (int i = 0; i < length; ++i)
-        finishSample (call, first + i, run.terms[i], run.sums[2 * i], run.sums[2 * i + 1]);
+        finishSample (call, first + i, run.terms[i], levelRamp ? run.gainPairs[2 * i] : normGain, run.sums[2 * i], run.sums[2 * i + 1]);
 
     return length;
 }
@@ -1244,10 +1382,14 @@ void EchoEngine::accumulateTaps (const CallState& call, const RunShape& shape) n
 
         const float lit = normGain * level;
         bool loud = false;
+        float litMax = 0.0f;
 
         tapRun.level = level;
-        tapRun.meter = tapMeters[(size_t) tap] < lit;
+        tapRun.meter = shape.levelRamp || tapMeters[(size_t) tap] < lit;
         tapRun.perFrame = shape.perFrame || sideRamps;
+        tapRun.levelPairs = shape.levelRamp ? run.levelPairs[tap] : nullptr;
+        tapRun.gainPairs = run.gainPairs;
+        tapRun.meterLit = &litMax;
         tapRun.leftShare = 1.0f - side;
         tapRun.side = side;
 
@@ -1287,6 +1429,9 @@ void EchoEngine::accumulateTaps (const CallState& call, const RunShape& shape) n
             moving.mirrorGainPairs = tapRun.mirrorGainPairs;
             moving.meter = tapRun.meter;
             moving.sums = run.sums;
+            moving.levelPairs = tapRun.levelPairs;
+            moving.gainPairs = tapRun.gainPairs;
+            moving.meterLit = tapRun.meterLit;
 
             for (uint64_t skipped = echokernels::accumulateMovingTap (moving, loud); skipped != 0; skipped &= skipped - 1)
             {
@@ -1332,7 +1477,9 @@ void EchoEngine::accumulateTaps (const CallState& call, const RunShape& shape) n
             }
         }
 
-        if (loud)
+        if (shape.levelRamp)
+            tapMeters[(size_t) tap] = std::max (tapMeters[(size_t) tap], litMax);
+        else if (loud)
             tapMeters[(size_t) tap] = std::max (tapMeters[(size_t) tap], lit);
     }
 }
@@ -1355,9 +1502,13 @@ bool EchoEngine::accumulateTapFrame (int tap, const echokernels::TapRun& tapRun,
     const float side = tapRun.perFrame ? tapRun.sidePairs[m + 1] : tapRun.side;
     const float pingPong = tapRun.perFrame ? tapRun.pingPongPairs[m] : tapRun.pingPong;
     const float mirrorGain = tapRun.perFrame ? tapRun.mirrorGainPairs[m] : tapRun.mirrorGain;
+    const float level = tapRun.levelPairs != nullptr ? tapRun.levelPairs[m] : tapRun.level;
 
-    return echokernels::combineFrame (left, right, mirrorOn, mirrorLeft, mirrorRight, mirrorGain, tapRun.level, leftShare, side,
-                                      pingPong, run.sums + m);
+    const bool loud = echokernels::combineFrame (left, right, mirrorOn, mirrorLeft, mirrorRight, mirrorGain, level, leftShare, side,
+                                                 pingPong, run.sums + m);
+    if (loud && tapRun.levelPairs != nullptr)
+        *tapRun.meterLit = std::max (*tapRun.meterLit, tapRun.gainPairs[m] * level);
+    return loud;
 }
 
 bool EchoEngine::accumulateMovingTapFrame (int tap, const echokernels::TapRun& tapRun, const RunShape& shape, int i) noexcept
@@ -1376,8 +1527,12 @@ bool EchoEngine::accumulateMovingTapFrame (int tap, const echokernels::TapRun& t
         readAt (writePosition, valid, positionFor (mirrorDistance (tap, delay, run.patterns[i], run.steps[i], swing)), true, mirrorLeft,
                 mirrorRight);
 
-    return echokernels::combineFrame (left, right, mirrorOn, mirrorLeft, mirrorRight, tapRun.mirrorGainPairs[m], tapRun.level,
-                                      tapRun.sidePairs[m], tapRun.sidePairs[m + 1], tapRun.pingPongPairs[m], run.sums + m);
+    const float level = tapRun.levelPairs != nullptr ? tapRun.levelPairs[m] : tapRun.level;
+    const bool loud = echokernels::combineFrame (left, right, mirrorOn, mirrorLeft, mirrorRight, tapRun.mirrorGainPairs[m], level,
+                                                 tapRun.sidePairs[m], tapRun.sidePairs[m + 1], tapRun.pingPongPairs[m], run.sums + m);
+    if (loud && tapRun.levelPairs != nullptr)
+        *tapRun.meterLit = std::max (*tapRun.meterLit, tapRun.gainPairs[m] * level);
+    return loud;
 }
 
 void EchoEngine::fillConstantPairs (const RunShape& shape) noexcept

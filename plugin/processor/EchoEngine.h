@@ -145,7 +145,7 @@ private:
     SampleFrame beginSample (const CallState& call, int index) noexcept;
     bool endSample (const CallState& call, const SampleFrame& frame) noexcept;
     void readTapsOfSample (CallState& call, const SampleFrame& frame, float& sumLeft, float& sumRight) noexcept;
-    void finishSample (const CallState& call, int index, const OutputTerms& terms, float sumLeft, float sumRight) noexcept;
+    void finishSample (const CallState& call, int index, const OutputTerms& terms, float gain, float sumLeft, float sumRight) noexcept;
 
     /** How a run of samples is laid out for the tap pass. */
     struct RunShape
@@ -161,6 +161,8 @@ private:
         bool perFrame = false;
         float pingPong = 0.0f;
         float mirrorGain = 0.0f;
+        /** Tap levels and the output gain ramp: per frame in the scratch's level and gain pairs. */
+        bool levelRamp = false;
     };
 
     /** Whether every, no or only some samples of a run can read all points of a position. */
@@ -173,7 +175,15 @@ private:
 
     /** Renders up to `available` samples tap by tap; returns how many were rendered and sets
         gateEnded when the gate settled at 0 on the last of them. */
-    int renderRun (CallState& call, int first, int available, bool& gateEnded) noexcept;
+    int renderRun (CallState& call, int first, int available, bool levelsFresh, bool& gateEnded) noexcept;
+    bool levelsRamp (const CallState& call) const noexcept;
+    /** Steps copies of the level smoothers over up to limit samples into the level pairs; returns
+        how many samples keep the audible taps (a change of those moves the sides and is left to
+        a single sample) and the steps taken. */
+    int stepLevelCopies (const CallState& call, bool levelsFresh, int limit, int& steps) noexcept;
+    /** Moves the level smoothers and levels on by a run of length samples and works out each
+        sample's output gain into the gain pairs. */
+    void commitLevels (const CallState& call, bool levelsFresh, int length, int stepsTaken) noexcept;
     /** A run in which only the taps' sides may ramp: every stage works on the whole run.
         Returns 0 when the run would be too short to be worth it. */
     int renderSteadyRun (CallState& call, int first, int available) noexcept;
@@ -202,6 +212,7 @@ private:
     bool offlineRendering = false;
     std::array<LinearSmoother, maxTaps> tapLevelSmoothers;
     std::array<LinearSmoother, maxTaps> tapSideSmoothers;
+    std::array<LinearSmoother, maxTaps> levelSteppers;
     LinearSmoother toneSmoother, mixSmoother, tailSmoother, pingPongSmoother, pendulumSmoother, stepsSmoother;
     LinearSmoother swingSmoother;
     LinearSmoother duckingSmoother;
@@ -249,6 +260,9 @@ private:
     float maxReadDistance = 1.0f;
     int ringFrames = 0;
 
+    /** The longest run while tap levels ramp: bounds the per-tap level scratch. */
+    static constexpr int maxLevelRun = 128;
+
     /** Shorter steady runs are rendered the general way. */
     static constexpr int minimumSteadyRun = 16;
 
@@ -272,6 +286,8 @@ private:
         alignas (32) float steps[maxRunLength] {};
         alignas (32) float envelopes[maxRunLength] {};
         alignas (32) float filtered[2 * maxRunLength] {};
+        alignas (32) float levelPairs[maxTaps][2 * maxLevelRun] {};
+        alignas (32) float gainPairs[2 * maxLevelRun] {};
         OutputTerms terms[maxRunLength] {};
         int32_t valid[maxRunLength] {};
         bool mirrorOn[maxRunLength] {};

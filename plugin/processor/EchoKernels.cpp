@@ -81,7 +81,7 @@ QV_ALWAYS_INLINE Vec readFrames (const float* frame, const Vec* weights) noexcep
 
 /** mirrorMode: 0 none, 1 a straight read, 2 an interpolated read. The arithmetic per lane is
     combineFrame's; pingPongOff is its rule for a ping-pong of exactly 0, known for the run. */
-template <bool interpolateForward, int mirrorMode, bool perFrame, bool meter, bool pingPongOff = false>
+template <bool interpolateForward, int mirrorMode, bool perFrame, bool meter, bool pingPongOff = false, bool levelRamp = false>
 QV_ALWAYS_INLINE bool tapRunKernel (const TapRun& run, int start, int frames, const float* forward, const float* mirror) noexcept
 {
     float* sums = run.sums + 2 * start;
@@ -96,13 +96,16 @@ QV_ALWAYS_INLINE bool tapRunKernel (const TapRun& run, int start, int frames, co
         mirrorWeights[point] = splat (mirrorMode == 2 ? run.mirrorWeights[point] : 0.0f);
     }
 
-    const Vec level = splat (run.level);
+    const Vec constantLevel = splat (run.level);
     const Vec half = splat (0.5f);
     const Vec threshold = splat (meterThreshold);
     const Vec constantSide = pairs (run.leftShare, run.side);
     const Vec constantPingPong = splat (run.pingPong);
     const Vec constantMirrorGain = splat (run.mirrorGain);
+    const float* levelPairs = levelRamp ? run.levelPairs + 2 * start : nullptr;
+    const float* gainPairs = levelRamp ? run.gainPairs + 2 * start : nullptr;
     Mask loud {};
+    Vec litMax {};
 
     int i = 0;
 
@@ -129,13 +132,21 @@ QV_ALWAYS_INLINE bool tapRunKernel (const TapRun& run, int start, int frames, co
         const Vec mono = (value + swapped) * half;
         const Vec pingPong = perFrame ? load (pingPongPairs + m) : constantPingPong;
         const Vec side = perFrame ? load (sidePairs + m) : constantSide;
+        const Vec level = levelRamp ? load (levelPairs + m) : constantLevel;
 
         if constexpr (meter)
         {
             const Vec widest = absolute (value);
             const Vec other = absolute (swapped);
             const Vec loudness = select (pingPong >= half, absolute (mono), select (widest < other, other, widest));
-            loud |= loudness > threshold;
+            const Mask frameLoud = loudness > threshold;
+            loud |= frameLoud;
+
+            if constexpr (levelRamp)
+            {
+                const Vec lit = select (frameLoud, load (gainPairs + m) * level, Vec {});
+                litMax = select (litMax < lit, lit, litMax);
+            }
         }
 
         if constexpr (pingPongOff)
@@ -147,8 +158,12 @@ QV_ALWAYS_INLINE bool tapRunKernel (const TapRun& run, int start, int frames, co
     }
 
     bool anyLoud = false;
+    float lit = 0.0f;
     for (int lane = 0; lane < 8; ++lane)
+    {
         anyLoud = anyLoud || loud[lane] != 0;
+        lit = std::max (lit, litMax[lane]);
+    }
 
     const ReadSource forwardSource { forward, run.forwardWeights, interpolateForward };
     const ReadSource mirrorSource { mirror, run.mirrorWeights, mirrorMode == 2 };
@@ -163,11 +178,17 @@ QV_ALWAYS_INLINE bool tapRunKernel (const TapRun& run, int start, int frames, co
 
         const int m = 2 * i;
         const bool frameLoud = combineFrame (left, right, mirrorMode != 0, mirrorLeft, mirrorRight,
-                                             perFrame ? mirrorGainPairs[m] : run.mirrorGain, run.level,
+                                             perFrame ? mirrorGainPairs[m] : run.mirrorGain, levelRamp ? levelPairs[m] : run.level,
                                              perFrame ? sidePairs[m] : run.leftShare, perFrame ? sidePairs[m + 1] : run.side,
                                              perFrame ? pingPongPairs[m] : run.pingPong, sums + m);
         anyLoud = anyLoud || (meter && frameLoud);
+
+        if (levelRamp && meter && frameLoud)
+            lit = std::max (lit, gainPairs[m] * levelPairs[m]);
     }
+
+    if constexpr (levelRamp && meter)
+        *run.meterLit = std::max (*run.meterLit, lit);
 
     return anyLoud;
 }
@@ -175,6 +196,9 @@ QV_ALWAYS_INLINE bool tapRunKernel (const TapRun& run, int start, int frames, co
 template <bool interpolateForward, int mirrorMode>
 QV_ALWAYS_INLINE bool tapRunWithMode (const TapRun& run, int start, int frames, const float* forward, const float* mirror) noexcept
 {
+    if (run.perFrame && run.levelPairs != nullptr)
+        return tapRunKernel<interpolateForward, mirrorMode, true, true, false, true> (run, start, frames, forward, mirror);
+
     if (run.perFrame)
         return run.meter ? tapRunKernel<interpolateForward, mirrorMode, true, true> (run, start, frames, forward, mirror)
                          : tapRunKernel<interpolateForward, mirrorMode, true, false> (run, start, frames, forward, mirror);
@@ -348,9 +372,10 @@ QV_VECTOR_CLONES uint64_t accumulateMovingTap (const MovingTapRun& run, bool& lo
     const Vec tapNumber = splat ((float) run.tap);
     const bool oddTap = (run.tap & 1) != 0;
     const Vec zero = splat (0.0f), half = splat (0.5f), quarter = splat (0.25f), one = splat (1.0f), two = splat (2.0f);
-    const Vec level = splat (run.level);
+    const Vec constantLevel = splat (run.level);
     const Vec threshold = splat (meterThreshold);
     Mask lit {};
+    Vec litMax {};
 
     for (int first = 0, group = 0; first < run.frames; first += 8, ++group)
     {
@@ -424,11 +449,20 @@ QV_VECTOR_CLONES uint64_t accumulateMovingTap (const MovingTapRun& run, bool& lo
         const Vec leftShare = evenLanes (run.sidePairs + m);
         const Vec side = oddLanes (run.sidePairs + m);
 
+        const Vec level = run.levelPairs != nullptr ? evenLanes (run.levelPairs + m) : constantLevel;
+
         if (run.meter)
         {
             const Vec a = absolute (left), b = absolute (right);
             const Vec loudness = select (pingPong >= half, absolute (mono), select (a < b, b, a));
-            lit |= loudness > threshold;
+            const Mask groupLoud = loudness > threshold;
+            lit |= groupLoud;
+
+            if (run.levelPairs != nullptr)
+            {
+                const Vec gained = select (groupLoud, evenLanes (run.gainPairs + m) * level, Vec {});
+                litMax = select (litMax < gained, gained, litMax);
+            }
         }
 
         const Mask noPingPong = pingPong == 0.0f;
@@ -441,6 +475,10 @@ QV_VECTOR_CLONES uint64_t accumulateMovingTap (const MovingTapRun& run, bool& lo
 
     for (int lane = 0; lane < 8; ++lane)
         loud = loud || lit[lane] != 0;
+
+    if (run.levelPairs != nullptr && run.meter)
+        for (int lane = 0; lane < 8; ++lane)
+            *run.meterLit = std::max (*run.meterLit, litMax[lane]);
 
     return skipped;
 }

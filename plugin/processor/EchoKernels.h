@@ -46,6 +46,13 @@ struct TapRun
     bool meter;
     /** Pairs of sums of the whole run. */
     float* sums;
+
+    /** While tap levels ramp (only with perFrame): the tap's level per frame as (l, l) pairs and
+        the output gain per frame as (g, g) pairs, instead of the constant level. The loudest
+        g x l among the frames that lit the meter is then kept in meterLit (never lowered). */
+    const float* levelPairs;
+    const float* gainPairs;
+    float* meterLit;
 };
 
 /** One tap over a run whose read distances move from sample to sample (a gliding time, a swing
@@ -71,6 +78,10 @@ struct MovingTapRun
     const float* mirrorGainPairs;
     bool meter;
     float* sums;
+    /** As in TapRun: per-frame levels and gains while levels ramp (null otherwise). */
+    const float* levelPairs;
+    const float* gainPairs;
+    float* meterLit;
 };
 
 /** Catmull-Rom over the four points, in the one order every read uses. */

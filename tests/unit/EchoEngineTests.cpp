@@ -698,6 +698,44 @@ std::vector<Scenario> blockScenarios()
     }
 
     {
+        // Tap levels ramping while the taps keep their places: audible taps to other levels,
+        // some to silence and back, and a change in the middle of a ramp. Then the same while an
+        // LFO-like stream of small level changes every 8 samples goes on and the time glides.
+        auto base = quietSnapshot (0.0117f);
+        for (int tap = 0; tap < 64; ++tap)
+            base.levels[tap] = 0.3f + 0.01f * (float) tap;
+        base.tail = 0.6f;
+        base.pendulum = true;
+        base.pingPong = true;
+        base.swing = 0.3f;
+        base.panFlips[5] = true;
+        base.ducking = 0.4f;
+
+        auto moved = base;
+        for (int tap = 0; tap < 64; tap += 2)
+            moved.levels[tap] = tap % 6 == 0 ? 0.0f : 0.9f - 0.01f * (float) tap;
+        auto midway = moved;
+        for (int tap = 1; tap < 64; tap += 4)
+            midway.levels[tap] = 0.05f;
+
+        std::vector<Change> changes { { 0, base }, { 3000, moved }, { 3300, midway }, { 9000, base } };
+
+        auto wobble = base;
+        wobble.glideBaseTime = 0.0117f;
+        for (int n = 14000; n < 26000; n += 8)
+        {
+            const float phase = (float) n * 0.0013f;
+            for (int tap = 0; tap < 64; ++tap)
+                wobble.levels[tap] = tap % 5 == 0 ? 0.0f : 0.5f + 0.4f * std::sin (phase + 0.1f * (float) tap);
+            wobble.time = n < 20000 ? 0.0117f : 0.0117f + 0.002f * std::sin (phase);
+            changes.push_back ({ n, wobble });
+        }
+
+        changes.push_back ({ 26000, base });
+        scenarios.push_back ({ "ramping tap levels", changes });
+    }
+
+    {
         // Non-finite input samples here and there.
         auto snapshot = quietSnapshot (0.011f);
         setFactoryPattern (snapshot);
@@ -1017,4 +1055,46 @@ TEST (EchoEngine, OfflineTheFirstCallMapsWhatItNeedsBeforeItsFirstSample)
     {
         EXPECT_LE (guard.counts().mappings, 355 - 256);
     }
+}
+
+TEST (EchoEngine, TapMetersWhileLevelsRampMatchSampleBySampleRenderingAfterEveryBlock)
+{
+    // Levels ramp across whole blocks (one of them down to silence): every block's meters and
+    // output must be what single samples give.
+    auto first = quietSnapshot (0.0031f);
+    for (int tap = 0; tap < 24; ++tap)
+        first.levels[tap] = 0.2f + 0.03f * (float) tap;
+    first.steps = 24;
+    first.tail = 0.5f;
+    first.pendulum = true;
+    first.pingPong = true;
+    auto second = first;
+    for (int tap = 0; tap < 24; ++tap)
+        second.levels[tap] = tap == 7 ? 0.0f : 0.9f - 0.03f * (float) tap;
+
+    const int length = 8192, blockSize = 256;
+    auto signals = std::array<Signal, 2> { toneSignal (length), toneSignal (length) };
+    auto engines = std::array<std::unique_ptr<EchoEngine>, 2> { preparedEngine (first), preparedEngine (first) };
+    engines[1]->setRunRendering (false);
+
+    for (int position = 0; position < length; position += blockSize)
+    {
+        const auto& snapshot = position < 1024 ? first : second;
+
+        for (size_t which = 0; which < 2; ++which)
+        {
+            float* pointers[2] { signals[which].left().data() + position, signals[which].right().data() + position };
+            juce::AudioBuffer<float> view (pointers, 2, blockSize);
+            engines[which]->beginBlock (false);
+            engines[which]->process (view, 0, blockSize, snapshot);
+        }
+
+        ASSERT_EQ (engines[0]->getTapMeters(), engines[1]->getTapMeters()) << "block at " << position;
+        if (position > 0)
+        {
+            EXPECT_GT (engines[0]->getTapMeters()[3], 0.0f) << "block at " << position;
+        }
+    }
+
+    EXPECT_EQ (signals[0].channels, signals[1].channels);
 }
