@@ -28,11 +28,15 @@
 #include "plugin/processor/QuorleVorlProcessor.h"
 #include "support/TestEnvironment.h"
 
+#include "BenchSupport.h"
+
 namespace
 {
 using Clock = std::chrono::steady_clock;
 
-constexpr double sampleRate = 48000.0;
+using qvbench::sampleRate;
+using qvbench::makeNoise;
+using qvbench::pinToOneCore;
 constexpr int blockSize = 512;
 
 struct Scenario
@@ -120,19 +124,6 @@ double residentMiB()
 double demandFrames (const EchoSnapshot& snapshot)
 {
     return ((2.0 * snapshot.steps - 0.5) * 0.25 + 1.0) * snapshot.time * sampleRate;
-}
-
-/** One second of quiet noise, cycled as the input. */
-std::vector<float> makeNoise()
-{
-    std::vector<float> noise ((size_t) sampleRate * 2);
-    uint32_t state = 0x12345678u;
-    for (auto& sample : noise)
-    {
-        state = state * 1664525u + 1013904223u;
-        sample = ((float) (state >> 8) / 16777216.0f - 0.5f) * 0.5f;
-    }
-    return noise;
 }
 
 struct Measurement
@@ -251,15 +242,6 @@ double measureProcessorPrepare (int runs)
     }
     std::sort (times.begin(), times.end());
     return times[times.size() / 2];
-}
-
-int pinToOneCore()
-{
-    const int cpu = std::max (0, (int) ::sysconf (_SC_NPROCESSORS_ONLN) - 1);
-    cpu_set_t set;
-    CPU_ZERO (&set);
-    CPU_SET (cpu, &set);
-    return ::sched_setaffinity (0, sizeof (set), &set) == 0 ? cpu : -1;
 }
 } // namespace
 

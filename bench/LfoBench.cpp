@@ -30,11 +30,15 @@
 #include "plugin/processor/QuorleVorlProcessor.h"
 #include "support/TestEnvironment.h"
 
+#include "BenchSupport.h"
+
 namespace
 {
 using Clock = std::chrono::steady_clock;
 
-constexpr double sampleRate = 48000.0;
+using qvbench::sampleRate;
+using qvbench::makeNoise;
+using qvbench::pinToOneCore;
 constexpr int blockSize = 512;
 constexpr double ratioTarget = 1.5;
 
@@ -88,18 +92,6 @@ void setLfos (QuorleVorlProcessor& processor, unsigned mask)
         setPlain (lfo.rate, rates[n]);
         lfo.destination->setValue ((float) destinations[n] / (float) (LfoDestination::count - 1));
     }
-}
-
-std::vector<float> makeNoise()
-{
-    std::vector<float> noise ((size_t) sampleRate * 2);
-    uint32_t state = 0x12345678u;
-    for (auto& sample : noise)
-    {
-        state = state * 1664525u + 1013904223u;
-        sample = ((float) (state >> 8) / 16777216.0f - 0.5f) * 0.5f;
-    }
-    return noise;
 }
 
 struct Measurement
@@ -167,15 +159,6 @@ Measurement measure (unsigned mask, int runs, double secondsPerRun, bool worstCa
     result.p999Us = blockTimes[std::min (blockTimes.size() - 1, (size_t) ((double) blockTimes.size() * 0.999))] / 1000.0;
     result.maxUs = blockTimes.back() / 1000.0;
     return result;
-}
-
-int pinToOneCore()
-{
-    const int cpu = std::max (0, (int) ::sysconf (_SC_NPROCESSORS_ONLN) - 1);
-    cpu_set_t set;
-    CPU_ZERO (&set);
-    CPU_SET (cpu, &set);
-    return ::sched_setaffinity (0, sizeof (set), &set) == 0 ? cpu : -1;
 }
 } // namespace
 
