@@ -2,6 +2,7 @@
 
 #include <array>
 #include <atomic>
+#include <cmath>
 #include <cstdint>
 
 #include "framework/core/TivornParameterBool.h"
@@ -32,4 +33,18 @@ struct LfoState
     std::atomic<float> modulation { 0.0f };
     std::atomic<float> value { 0.0f };
     std::array<std::atomic<float>, numPoints> displayPoints {};
+
+    /** The shape every LFO starts with: one sine period in single precision, the full loop and the
+        sine waveform; published to the audio thread through the change stamp. */
+    void setStartupShape()
+    {
+        constexpr float period = 6.2831855f;
+        for (int index = 0; index < numPoints; ++index)
+            points[(size_t) index].store (std::sin ((float) index / (float) (numPoints - 1) * period));
+
+        loopStart.store (0);
+        loopEnd.store (numPoints - 1);
+        waveform.store (0);
+        changeStamp.fetch_add (1, std::memory_order_release);
+    }
 };

@@ -18,9 +18,6 @@ constexpr int tapCountRelease = 2;
 constexpr int swingAndDuckingRelease = 3;
 constexpr int lfoRelease = 4;
 
-// The sine of one LFO period; single precision, as the stored shapes were made.
-constexpr float sinePeriod = 6.2831855f;
-
 bool isOn (const TivornParameterBool* parameter)
 {
     // The sync switches are created after the parameters whose texts read them.
@@ -119,12 +116,6 @@ void QuorleVorlProcessor::createParameters()
 
         lfo.enabled = add (new TivornParameterBool ({ prefix + "Enabled", lfoRelease }, true, nullptr, { "OFF", "ON" }));
 
-        for (int point = 0; point < LfoState::numPoints; ++point)
-            lfo.points[(size_t) point].store (std::sin ((float) point / 127.0f * sinePeriod));
-
-        lfo.loopStart.store (0);
-        lfo.loopEnd.store (LfoState::numPoints - 1);
-        lfo.waveform.store (0);
-        lfo.changeStamp.fetch_add (1);
+        lfo.setStartupShape();
     }
 }

@@ -52,18 +52,6 @@ juce::String getLfoPrefix (int lfoIndex)
 {
     return "Lfo" + juce::String (lfoIndex + 1);
 }
-
-/** The table every LFO starts with: one sine period, full loop, sine waveform. */
-void restoreStartupShape (LfoState& lfo)
-{
-    for (int index = 0; index < LfoState::numPoints; ++index)
-        lfo.points[(size_t) index].exchange (std::sin ((float) index / 127.0f * 6.2831855f));
-
-    lfo.waveform.exchange (0);
-    lfo.loopStart.store (0);
-    lfo.loopEnd.store (lastLoopEnd);
-    lfo.changeStamp.fetch_add (1);
-}
 } // namespace
 
 //==============================================================================
@@ -215,7 +203,7 @@ void QuorleVorlProcessor::readLfoPoints (int lfoIndex, const juce::XmlElement& e
     const auto prefix = getLfoPrefix (lfoIndex);
     const auto pointsText = element.getStringAttribute (prefix + "Points");
 
-    restoreStartupShape (lfo);
+    lfo.setStartupShape();
 
     // 128 tokens means exactly 127 commas; counting first keeps a hostile text from becoming a huge array.
     juce::StringArray tokens;
