@@ -192,11 +192,13 @@ void QuorleVorlPluginWindow::initUI()
     echoLockButton.setTitle ("Lock tap pattern");
     echoLockButton.setBounds (tapPattern.getRight() - 54, layout::patternButtonY, layout::patternButtonSide,
                               layout::patternButtonSide);
+    echoLockButton.onClick = [this] { lockPattern (echoLockButton.getToggleState()); };
 
     addAndMakeVisible (echoRandomButton);
     echoRandomButton.setName ("echoRandomButton");
     echoRandomButton.setBounds (tapPattern.getRight() - 24, layout::patternButtonY, layout::patternButtonSide,
                                 layout::patternButtonSide);
+    echoRandomButton.onClick = [this] { randomizePattern(); };
 
     for (int index = 0; index < 3; ++index)
     {
@@ -326,8 +328,24 @@ void QuorleVorlPluginWindow::changeListenerCallback (juce::ChangeBroadcaster*)
 {
 }
 
-void QuorleVorlPluginWindow::actionListenerCallback (const juce::String&)
+void QuorleVorlPluginWindow::actionListenerCallback (const juce::String& message)
 {
+    if (message == tivorn::ActionMessages::lockParameterUpdate)
+    {
+        rebuildLockListFromControls();
+    }
+    else if (message == tivorn::ActionMessages::lockParameterAll || message == tivorn::ActionMessages::unlockParameterAll)
+    {
+        const bool locked = message == tivorn::ActionMessages::lockParameterAll;
+
+        for (auto* knob : knobs)
+            knob->setLocked (locked);
+
+        for (auto* button : buttons)
+            showButtonLock (*button, locked);
+
+        setAllParametersLocked (locked);
+    }
 }
 
 //==============================================================================
@@ -462,6 +480,102 @@ void QuorleVorlPluginWindow::updateModulationRings()
     }
 }
 
+//==============================================================================
+void QuorleVorlPluginWindow::renewLockText()
+{
+    processor.lockedParametersText = processor.lockedParameters.joinIntoString (TivornProcessor::lockSeparator);
+}
+
+void QuorleVorlPluginWindow::showButtonLock (tivorn::TivornButton& button, bool locked)
+{
+    // The bypass counts as locked for good and never shows a padlock.
+    if (! button.lockable)
+        return;
+
+    button.locked = locked;
+    button.lockIcon.setVisible (locked);
+    button.lockIcon.toFront (false);
+    button.visibilityChanged();
+}
+
+void QuorleVorlPluginWindow::setParameterLocked (const juce::RangedAudioParameter* parameter, bool locked)
+{
+    if (parameter == nullptr)
+        return;
+
+    const auto name = parameter->getName (50);
+    processor.lockedParameters.removeString (name);
+
+    if (locked)
+        processor.lockedParameters.add (name);
+}
+
+void QuorleVorlPluginWindow::setAllParametersLocked (bool locked)
+{
+    processor.lockedParameters.clear();
+
+    if (locked)
+        for (auto* parameter : processor.getParameters())
+            if (parameter != processor.dspBypass)
+                processor.lockedParameters.add (parameter->getName (50));
+
+    renewLockText();
+    updateParameterLockStates();
+}
+
+void QuorleVorlPluginWindow::rebuildLockListFromControls()
+{
+    for (auto* knob : knobs)
+        setParameterLocked (knob->getParameter(), knob->isLockable() && knob->isLocked());
+
+    for (auto* button : buttons)
+        if (button != &bypassButton)
+            setParameterLocked (button->getParameter(), button->locked);
+
+    renewLockText();
+}
+
+void QuorleVorlPluginWindow::lockPattern (bool locked)
+{
+    setParameterLocked (processor.echoTapCount, locked);
+    setParameterLocked (processor.echoSteps, locked);
+
+    for (auto* level : processor.tapLevels)
+        setParameterLocked (level, locked);
+
+    for (auto* flip : processor.tapPanFlips)
+        setParameterLocked (flip, locked);
+
+    renewLockText();
+    updateParameterLockStates();
+}
+
+void QuorleVorlPluginWindow::randomizePattern()
+{
+    auto& source = juce::Random::getSystemRandom();
+    const auto& list = processor.lockedParameters;
+    const bool pingPong = editorParameters::isOn (processor.echoPingPong);
+
+    for (size_t tap = 0; tap < processor.tapLevels.size(); ++tap)
+    {
+        if (auto* level = processor.tapLevels[tap]; ! isListed (list, level))
+        {
+            level->beginChangeGesture();
+            level->setValueNotifyingHost (source.nextBool() ? source.nextFloat() : 0.0f);
+            level->endChangeGesture();
+        }
+
+        if (auto* flip = processor.tapPanFlips[tap]; pingPong && ! isListed (list, flip))
+        {
+            flip->beginChangeGesture();
+            flip->setValueNotifyingHost (source.nextBool() ? 1.0f : 0.0f);
+            flip->endChangeGesture();
+        }
+    }
+
+    tapPattern.repaint();
+}
+
 void QuorleVorlPluginWindow::updateParameterLockStates()
 {
     const auto& list = processor.lockedParameters;
@@ -480,15 +594,8 @@ void QuorleVorlPluginWindow::updateParameterLockStates()
             knob->setLocked (isListed (list, knob->getParameter()));
 
     for (auto* button : buttons)
-    {
-        if (button == &bypassButton || button->getParameter() == nullptr || ! button->lockable)
-            continue;
-
-        button->locked = isListed (list, button->getParameter());
-        button->lockIcon.setVisible (button->locked);
-        button->lockIcon.toFront (false);
-        button->visibilityChanged();
-    }
+        if (button != &bypassButton && button->getParameter() != nullptr)
+            showButtonLock (*button, isListed (list, button->getParameter()));
 
     cachedLockText = processor.lockedParametersText;
 }

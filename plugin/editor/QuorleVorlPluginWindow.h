@@ -71,6 +71,17 @@ public:
     void updateModulationRings();
     void updateParameterLockStates();
 
+    // ---- parameter locks ----
+    /** Takes the parameter's name out of the lock list and, when locked, puts it at the end. */
+    void setParameterLocked (const juce::RangedAudioParameter* parameter, bool locked);
+    /** Every parameter but the bypass, in the processor's order, or none. */
+    void setAllParametersLocked (bool locked);
+    void rebuildLockListFromControls();
+    /** The 130 pattern parameters (count, steps, 64 levels, 64 pan flips) as one group. */
+    void lockPattern (bool locked);
+    /** Random levels for unlocked taps (about half silent), random sides while ping-pong is on. */
+    void randomizePattern();
+
     int getCurrentPage() const noexcept { return currentPage; }
     bool isOpenGLAttached() const { return openGLContext.isAttached(); }
 
@@ -83,6 +94,8 @@ public:
     VorlLfoPage& getLfoPage (int lfoIndex) { return *lfoPages[(size_t) lfoIndex]; }
     TapPattern& getTapPattern() noexcept { return tapPattern; }
     TapCountControl& getTapCountControl() noexcept { return tapCountControl; }
+    FxLockIconButton& getPatternLockButton() noexcept { return echoLockButton; }
+    FxRandomIconButton& getPatternRandomButton() noexcept { return echoRandomButton; }
 
 private:
     struct KnobSpec;
@@ -100,6 +113,8 @@ private:
     void followTempoSync();
     void updatePageDots();
     void applyAccelerationSetting();
+    void renewLockText();
+    void showButtonLock (tivorn::TivornButton& button, bool locked);
 
     //==============================================================================
     juce::OpenGLContext openGLContext;
