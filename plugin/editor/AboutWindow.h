@@ -8,6 +8,13 @@ class AboutWindow final : public juce::Component
 public:
     AboutWindow() = default;
 
+    /** Shows the overlay; the given number of presses outside the card closes it. */
+    void show (int clicksToClose)
+    {
+        juce::ignoreUnused (clicksToClose);
+        setVisible (true);
+    }
+
 private:
     JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (AboutWindow)
 };

@@ -146,11 +146,6 @@ void QuorleVorlPluginWindow::initTopBar()
     bypassButton.setTitle ("Bypass");
 }
 
-void QuorleVorlPluginWindow::initMorePopupMenu()
-{
-    optionsMenu.clear();
-}
-
 void QuorleVorlPluginWindow::initUI()
 {
     labels.clear();

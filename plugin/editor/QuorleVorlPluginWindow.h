@@ -82,6 +82,10 @@ public:
     /** Random levels for unlocked taps (about half silent), random sides while ping-pong is on. */
     void randomizePattern();
 
+    // ---- options (QuorleVorlOptionsMenu.cpp) ----
+    /** Opens the settings side panel over the window, or closes it when it is open. */
+    void showSettingsPanel();
+
     int getCurrentPage() const noexcept { return currentPage; }
     bool isOpenGLAttached() const { return openGLContext.isAttached(); }
 
