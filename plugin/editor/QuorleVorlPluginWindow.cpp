@@ -14,7 +14,6 @@ const juce::Colour secondRow { 0xff4db5ae };
 const juce::Colour controlPage { 0xffcbb452 };
 const juce::Colour windowFill { 0xff2c2c2d };
 const juce::Colour knobTitle = juce::Colours::white.withAlpha (0.66f);
-const juce::Colour nameText { 0xffd2d2d2 };
 } // namespace colours
 
 // Base pixels of the 480 x 460 window (JUCE 7.0.5's Rectangle is not constexpr).
@@ -35,8 +34,6 @@ constexpr int knobRows[] { 270, 357 };
 constexpr juce::Point<int> titleSize { 72, 16 };
 const juce::Rectangle<int> lfoPage { 96, 262, 336, 176 };
 const juce::Rectangle<int> firstPageButton { 48, 262, 42, 44 };
-const juce::Rectangle<int> nameLabel { 39, -1, 150, 46 };
-constexpr juce::Point<int> bypassPosition { 444, 13 };
 } // namespace layout
 
 constexpr float knobTitleHeight = 12.5f;
@@ -47,11 +44,6 @@ constexpr float popupAlpha = 0.95f;
 constexpr int lockRefreshDelayMs = 1000;
 /** Rings repaint only for a change of the modulated value at least this big. */
 constexpr float ringTolerance = 0.0005f;
-
-juce::Image loadImage (const char* data, int size)
-{
-    return juce::ImageFileFormat::loadFrom (data, (size_t) size);
-}
 
 bool isListed (const juce::StringArray& list, const juce::RangedAudioParameter* parameter)
 {
@@ -113,39 +105,6 @@ void QuorleVorlPluginWindow::applyAccelerationSetting()
 }
 
 //==============================================================================
-void QuorleVorlPluginWindow::initTopBar()
-{
-    addAndMakeVisible (background);
-    background.setBounds (getLocalBounds());
-    background.setInterceptsMouseClicks (false, false);
-    background.setImagePlacement (juce::RectanglePlacement::stretchToFit);
-
-    if (processor.sharedData != nullptr)
-        background.setImage (processor.sharedData->backgroundImage);
-
-    addAndMakeVisible (nameLabel);
-    nameLabel.setName ("pluginName");
-    nameLabel.setBounds (layout::nameLabel);
-    nameLabel.setJustificationType (juce::Justification::centredLeft);
-    nameLabel.setInterceptsMouseClicks (false, false);
-    nameLabel.setText ("VORL", juce::dontSendNotification);
-    nameLabel.setColour (juce::Label::textColourId, colours::nameText);
-    nameLabel.addMouseListener (this, true);
-
-    addAndMakeVisible (bypassButton);
-    bypassButton.setTitle ("Bypass");
-    bypassButton.setup (processor.dspBypass, loadImage (BinaryData::bypass_off_2x_png, BinaryData::bypass_off_2x_pngSize),
-                        loadImage (BinaryData::bypass_on_2x_png, BinaryData::bypass_on_2x_pngSize),
-                        layout::bypassPosition.x, layout::bypassPosition.y);
-    bypassButton.imageScale = 2;
-    bypassButton.setBounds (layout::bypassPosition.x, layout::bypassPosition.y, bypassButton.imageWidth / 2,
-                            bypassButton.imageHeight / 2);
-    bypassButton.addListeners (this, nullptr);
-    bypassButton.lockable = false;
-    bypassButton.locked = true;
-    bypassButton.setTitle ("Bypass");
-}
-
 void QuorleVorlPluginWindow::initUI()
 {
     labels.clear();
@@ -319,10 +278,6 @@ void QuorleVorlPluginWindow::buttonClicked (juce::Button* button)
     parameter->endChangeGesture();
 }
 
-void QuorleVorlPluginWindow::changeListenerCallback (juce::ChangeBroadcaster*)
-{
-}
-
 void QuorleVorlPluginWindow::actionListenerCallback (const juce::String& message)
 {
     if (message == tivorn::ActionMessages::lockParameterUpdate)
@@ -378,6 +333,9 @@ void QuorleVorlPluginWindow::refresh()
 
     updatePageDots();
     updateModulationRings();
+
+    // The bell stays lit while its overlay is open.
+    bellButton.setToggleState (notificationWindow.isVisible(), juce::dontSendNotification);
 }
 
 void QuorleVorlPluginWindow::applyPendulumRule()

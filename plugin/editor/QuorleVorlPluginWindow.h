@@ -8,8 +8,10 @@
 #include <juce_opengl/juce_opengl.h>
 
 #include "framework/core/PluginSettings.h"
+#include "framework/ui/ComboboxSubmenu.h"
 #include "framework/ui/NotificationWindow.h"
 #include "framework/ui/TivornButton.h"
+#include "framework/ui/TivornTopBox.h"
 #include "plugin/editor/AboutWindow.h"
 #include "plugin/editor/EnvelopePanelButton.h"
 #include "plugin/editor/ProductButtons.h"
@@ -17,6 +19,7 @@
 #include "plugin/editor/TapCountControl.h"
 #include "plugin/editor/TapPattern.h"
 #include "plugin/editor/TivornLabel.h"
+#include "plugin/editor/VorlIconButton.h"
 #include "plugin/editor/VorlLfoPage.h"
 
 class QuorleVorlProcessor;
@@ -82,6 +85,23 @@ public:
     /** Random levels for unlocked taps (about half silent), random sides while ping-pong is on. */
     void randomizePattern();
 
+    // ---- top bar and preset actions (QuorleVorlTopBar.cpp) ----
+    void onSavePreset();
+    /** Saves to the chosen file (".qwp" added when missing); asks before overwriting a file the
+        chooser did not warn about. */
+    void onPresetFileChosen (const juce::File& chosen);
+    void onDeletePreset();
+    void onRandomize();
+    void onNotificationsClicked();
+    void showLinksMenu();
+
+    tivorn::ComboboxSubmenu& getPresetBox() noexcept { return presetBox; }
+    tivorn::TivornTopNotificationAmount& getBadge() noexcept { return badge; }
+    VorlIconButton& getBellButton() noexcept { return bellButton; }
+    tivorn::NotificationWindow& getNotificationWindow() noexcept { return notificationWindow; }
+    juce::FileChooser* getPresetChooser() const noexcept { return presetChooser.get(); }
+    const juce::PopupMenu& getLinksMenu() const noexcept { return linksMenu; }
+
     // ---- options (QuorleVorlOptionsMenu.cpp) ----
     /** Opens the settings side panel over the window, or closes it when it is open. */
     void showSettingsPanel();
@@ -105,6 +125,11 @@ private:
     struct KnobSpec;
 
     void initTopBar();
+    void addIconButton (VorlIconButton& button, int iconType, juce::Rectangle<int> area, const juce::String& title,
+                        std::function<void()> action);
+    void buildLinksMenu();
+    void savePresetTo (const juce::File& file);
+    void showError (const juce::String& title, const juce::String& message);
     void initUI();
     void initMorePopupMenu();
     void addKnob (FxModulatedTivornKnob& knob, juce::RangedAudioParameter* parameter, const juce::String& title,
@@ -131,6 +156,12 @@ private:
 
     // Top bar.
     juce::Label nameLabel;
+    std::unique_ptr<juce::Drawable> logo;
+    tivorn::TivornButton logoButton;
+    tivorn::TivornTopBox presetFrame, rightFrame;
+    tivorn::TivornTopNotificationAmount badge;
+    tivorn::ComboboxSubmenu presetBox;
+    VorlIconButton previousButton, nextButton, saveButton, deleteButton, randomButton, bellButton, moreButton;
     tivorn::TivornButton bypassButton;
 
     juce::PopupMenu linksMenu;
