@@ -87,6 +87,8 @@ public:
 
     // ---- top bar and preset actions (QuorleVorlTopBar.cpp) ----
     void onSavePreset();
+    /** Where the save chooser opens: the current user preset, or its name in "User". */
+    juce::File getPresetChooserStart();
     /** Saves to the chosen file (".qwp" added when missing); asks before overwriting a file the
         chooser did not warn about. */
     void onPresetFileChosen (const juce::File& chosen);

@@ -245,7 +245,7 @@ void QuorleVorlPluginWindow::showError (const juce::String& title, const juce::S
                                   nullptr);
 }
 
-void QuorleVorlPluginWindow::onSavePreset()
+juce::File QuorleVorlPluginWindow::getPresetChooserStart()
 {
     const juce::File presets (windowSettings.getProductDataFolder());
     const auto factory = presets.getChildFile ("Factory");
@@ -254,11 +254,17 @@ void QuorleVorlPluginWindow::onSavePreset()
 
     const auto currentPath = presetBox.getCurrentPresetName();
     const auto current = juce::File::isAbsolutePath (currentPath) ? juce::File (currentPath) : juce::File();
-    // Factory presets are never offered for overwriting in place.
-    const auto start = current.existsAsFile() && ! isInside (current, factory) ? current
-                     : current != juce::File()                                 ? user.getChildFile (current.getFileName())
-                                                                               : user;
 
+    // Factory presets are never offered for overwriting in place.
+    if (current.existsAsFile() && ! isInside (current, factory))
+        return current;
+
+    return current != juce::File() ? user.getChildFile (current.getFileName()) : user;
+}
+
+void QuorleVorlPluginWindow::onSavePreset()
+{
+    const auto start = getPresetChooserStart();
     presetChooser = std::make_unique<juce::FileChooser> ("Save Preset", start, juce::String ("*") + presetExtension, true, false, this);
     const juce::WeakReference<QuorleVorlPluginWindow> self (this);
     presetChooser->launchAsync (juce::FileBrowserComponent::saveMode | juce::FileBrowserComponent::canSelectFiles
