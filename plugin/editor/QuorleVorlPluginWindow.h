@@ -103,6 +103,8 @@ public:
     tivorn::NotificationWindow& getNotificationWindow() noexcept { return notificationWindow; }
     juce::FileChooser* getPresetChooser() const noexcept { return presetChooser.get(); }
     const juce::PopupMenu& getLinksMenu() const noexcept { return linksMenu; }
+    /** The text of the last question or error shown in a message box. */
+    const juce::String& getLastMessage() const noexcept { return lastMessage; }
 
     // ---- options (QuorleVorlOptionsMenu.cpp) ----
     /** Opens the settings side panel over the window, or closes it when it is open. */
@@ -132,6 +134,7 @@ private:
     void buildLinksMenu();
     void savePresetTo (const juce::File& file);
     void showError (const juce::String& title, const juce::String& message);
+    void showMessageBox (const juce::MessageBoxOptions& options, std::function<void (int)> callback);
     void initUI();
     void initMorePopupMenu();
     void addKnob (FxModulatedTivornKnob& knob, juce::RangedAudioParameter* parameter, const juce::String& title,
@@ -194,6 +197,7 @@ private:
     FxRandomIconButton echoRandomButton;
 
     std::unique_ptr<juce::FileChooser> presetChooser;
+    juce::String lastMessage;
     tivorn::PluginSettings windowSettings;
     juce::Random random;
 

@@ -234,9 +234,15 @@ void QuorleVorlPluginWindow::onNotificationsClicked()
 }
 
 //==============================================================================
+void QuorleVorlPluginWindow::showMessageBox (const juce::MessageBoxOptions& options, std::function<void (int)> callback)
+{
+    lastMessage = options.getMessage();
+    juce::AlertWindow::showAsync (options, std::move (callback));
+}
+
 void QuorleVorlPluginWindow::showError (const juce::String& title, const juce::String& message)
 {
-    juce::AlertWindow::showAsync (juce::MessageBoxOptions()
+    showMessageBox (juce::MessageBoxOptions()
                                       .withIconType (juce::MessageBoxIconType::NoIcon)
                                       .withTitle (title)
                                       .withMessage (message)
@@ -303,7 +309,7 @@ void QuorleVorlPluginWindow::onPresetFileChosen (const juce::File& chosen)
     }
 
     const juce::WeakReference<QuorleVorlPluginWindow> self (this);
-    juce::AlertWindow::showAsync (juce::MessageBoxOptions()
+    showMessageBox (juce::MessageBoxOptions()
                                       .withIconType (juce::MessageBoxIconType::WarningIcon)
                                       .withTitle ("Save Preset")
                                       .withMessage ("The preset " + file.getFileNameWithoutExtension()
@@ -353,7 +359,7 @@ void QuorleVorlPluginWindow::onDeletePreset()
     }
 
     const juce::WeakReference<QuorleVorlPluginWindow> self (this);
-    juce::AlertWindow::showAsync (juce::MessageBoxOptions()
+    showMessageBox (juce::MessageBoxOptions()
                                       .withIconType (juce::MessageBoxIconType::QuestionIcon)
                                       .withTitle ("Delete Preset")
                                       .withMessage ("Do you really want to move this preset to the trash: "
