@@ -9,7 +9,6 @@
 #include "plugin/processor/QuorleVorlProcessor.h"
 #include "support/ComponentSnapshot.h"
 #include "support/ControlHarness.h"
-#include "support/KnobStyles.h"
 #include "support/MessagePump.h"
 
 // The product's knobs and buttons on the product's parameters and look-and-feel: typed values,
@@ -158,7 +157,6 @@ TEST (ProductControls, TheKnobStyleIsTheFlatDiscWithAColouredArc)
 {
     const juce::Colour accent (0xffe49a55);
     const auto style = makeKnobStyle (68, accent, false, true, 0.0f, 0.0f);
-    const auto reference = qvtest::flatArcStyle (68, accent, false, true);
 
     EXPECT_EQ (style.size, 68);
     EXPECT_FLOAT_EQ (style.startAngle, 2.3876104f);
@@ -167,8 +165,12 @@ TEST (ProductControls, TheKnobStyleIsTheFlatDiscWithAColouredArc)
     EXPECT_FALSE (style.centreDotVisible);
     EXPECT_TRUE (style.arcMode);
     EXPECT_EQ (style.valueColour, accent);
-    EXPECT_EQ (style.arcTrackColour, reference.arcTrackColour);
-    EXPECT_EQ (style.valueTextColour, reference.valueTextColour);
+    EXPECT_EQ (style.arcTrackColour, accent.darker (0.8f).withAlpha (0.4242f));
+    EXPECT_EQ (style.valueTextColour, accent.interpolatedWith (juce::Colours::white, 0.68f).withAlpha (0.96f));
+    EXPECT_EQ (style.endDotShadowColour, juce::Colours::transparentBlack);
+    EXPECT_FLOAT_EQ (style.bodyDiameter, 0.88f);
+    EXPECT_FLOAT_EQ (style.capInset, 0.9f);
+    EXPECT_FLOAT_EQ (style.pointerLength, 0.0f);
     EXPECT_EQ (style.bodyTopColour, juce::Colour (0xff212329));
     EXPECT_EQ (style.capTopColour, juce::Colour (0xff2f3030));
     EXPECT_FLOAT_EQ (style.valueTextHeight, 0.5f);

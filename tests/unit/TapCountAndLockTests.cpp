@@ -40,6 +40,14 @@ void typeInto (TapCountControl& control, const juce::String& text)
 
 struct Fixture : qvtest::EditorFixture
 {
+    /** 16 taps with the length covering them. */
+    void startAtSixteen()
+    {
+        setPlain (*processor->echoTapCount, 16.0f);
+        setPlain (*processor->echoSteps, 16.0f);
+        window().refresh();
+    }
+
     TapCountControl& control() { return window().getTapCountControl(); }
     std::string count() { return std::to_string (processor->echoTapCount->getParameterIndex()); }
     std::string steps() { return std::to_string (processor->echoSteps->getParameterIndex()); }
@@ -126,9 +134,7 @@ TEST (TapCount, ATypedCountIsOneChangeTakenWhenTheEditEnds)
                            Case { "ab", 16, 16 }, Case { "1x2", 12, 12 } })
     {
         Fixture f;
-        setPlain (*f.processor->echoTapCount, 16.0f);
-        setPlain (*f.processor->echoSteps, 16.0f);
-        f.window().refresh();
+        f.startAtSixteen();
 
         qvtest::HostLog log (*f.processor);
         typeInto (f.control(), c.typed);
@@ -143,10 +149,7 @@ TEST (TapCount, ATypedCountIsOneChangeTakenWhenTheEditEnds)
 TEST (TapCount, ADragIsOneGesturePerParameterThroughEveryStep)
 {
     Fixture f;
-    setPlain (*f.processor->echoTapCount, 16.0f);
-    setPlain (*f.processor->echoSteps, 16.0f);
-    f.window().refresh();
-
+    f.startAtSixteen();
     auto& slider = f.control().getValueSlider();
     qvtest::HostLog log (*f.processor);
     const juce::Point<float> start (23.0f, 11.0f);
@@ -182,10 +185,7 @@ TEST (TapCount, ADragIsOneGesturePerParameterThroughEveryStep)
 TEST (TapCount, ClosingTheEditorInTheMiddleOfADragEndsBothGestures)
 {
     Fixture f;
-    setPlain (*f.processor->echoTapCount, 16.0f);
-    setPlain (*f.processor->echoSteps, 16.0f);
-    f.window().refresh();
-
+    f.startAtSixteen();
     auto& slider = f.control().getValueSlider();
     qvtest::HostLog log (*f.processor);
     const juce::Point<float> start (23.0f, 11.0f);
