@@ -31,7 +31,6 @@ bool isModifiedPress (const juce::MouseEvent& event)
 {
     return event.mods.isShiftDown() || event.mods.isCtrlDown() || event.mods.isRightButtonDown();
 }
-
 } // namespace
 
 bool TapPattern::isTapNumbered (int tap, float barWidth)
@@ -46,12 +45,12 @@ bool TapPattern::isTapNumbered (int tap, float barWidth)
 //==============================================================================
 float TapPattern::Geometry::left (int tap) const
 {
-    return (tap % 2 != 0) ? plotTop + step * ((float) tap + swing * 0.5f) : plotTop + step * (float) tap;
+    return (tap % 2 != 0) ? plotMargin + step * ((float) tap + swing * 0.5f) : plotMargin + step * (float) tap;
 }
 
 float TapPattern::Geometry::handleX (int length) const
 {
-    return length < tapCount ? plotTop + (float) length * step - 0.5f : right;
+    return length < tapCount ? plotMargin + (float) length * step - 0.5f : right;
 }
 
 int TapPattern::Geometry::tapAt (float x) const
@@ -65,7 +64,7 @@ int TapPattern::Geometry::tapAt (float x) const
 
 bool TapPattern::Geometry::isInPlot (juce::Point<float> position) const
 {
-    return position.x >= plotTop && position.x < right && position.y >= plotTop && position.y < bottom;
+    return position.x >= plotMargin && position.x < right && position.y >= plotMargin && position.y < bottom;
 }
 
 bool TapPattern::Geometry::isInSideMark (int tap, juce::Point<float> position) const
@@ -96,8 +95,8 @@ TapPattern::Geometry TapPattern::makeGeometry (const EchoSnapshot& snapshot) con
     geometry.height = (float) getHeight();
     geometry.plotWidth = juce::jmax (geometry.width - 16.0f, 1.0f);
     geometry.plotHeight = juce::jmax (geometry.height - 32.0f, 1.0f);
-    geometry.bottom = plotTop + geometry.plotHeight;
-    geometry.right = plotTop + geometry.plotWidth;
+    geometry.bottom = plotMargin + geometry.plotHeight;
+    geometry.right = plotMargin + geometry.plotWidth;
     geometry.tapCount = juce::jlimit (1, numTaps, processor.getTapCount());
     geometry.activeSteps = juce::jlimit (1, geometry.tapCount, (int) snapshot.steps);
     geometry.setLength = juce::jlimit (1, geometry.tapCount, editorParameters::roundedPlainValue (*processor.echoSteps));
@@ -106,7 +105,7 @@ TapPattern::Geometry TapPattern::makeGeometry (const EchoSnapshot& snapshot) con
     geometry.barWidth = geometry.tapCount > 1 ? juce::jmax (geometry.step * (1.0f - geometry.swing * 0.5f) - 1.0f, 1.0f)
                                               : juce::jmax (geometry.step - 1.0f, 1.0f);
     geometry.pingPong = snapshot.pingPong;
-    geometry.topInset = snapshot.pingPong ? pingPongTopInset : plotTop;
+    geometry.topInset = snapshot.pingPong ? pingPongTopInset : plotMargin;
     return geometry;
 }
 
@@ -117,13 +116,13 @@ int TapPattern::hitTestEndHandle (const Geometry& geometry, int modulatedLength,
     const auto x = position.x;
     const auto y = position.y;
 
-    if (y < plotTop - 2.0f || y >= plotTop - 2.0f + juce::jmax (geometry.plotHeight + 4.0f, 0.0f)
-        || x < plotTop - 7.0f || x >= plotTop - 7.0f + juce::jmax (geometry.plotWidth + 14.0f, 0.0f))
+    if (y < plotMargin - 2.0f || y >= plotMargin - 2.0f + juce::jmax (geometry.plotHeight + 4.0f, 0.0f)
+        || x < plotMargin - 7.0f || x >= plotMargin - 7.0f + juce::jmax (geometry.plotWidth + 14.0f, 0.0f))
         return 0;
 
     // The top strip is where the boxes sit: there the handles are easy to catch; lower down the
     // line must not steal strokes from the bars beside it.
-    const bool nearBoxes = y <= plotTop + 8.0f;
+    const bool nearBoxes = y <= plotMargin + 8.0f;
     const auto boxTolerance = touch ? 14.0f : 7.0f;
     const auto tolerance = nearBoxes ? boxTolerance
                                      : juce::jmin (geometry.barWidth / 4.0f,
@@ -271,7 +270,7 @@ void TapPattern::dragHandle (juce::Point<float> position)
     const auto tapCount = juce::jlimit (1, numTaps, processor.getTapCount());
     const auto plotWidth = juce::jmax ((float) getWidth() - 16.0f, 1.0f);
     const auto length = juce::jlimit (1, tapCount,
-                                      roundEven ((double) tapCount * (position.x + grabOffset - plotTop) / plotWidth));
+                                      roundEven ((double) tapCount * (position.x + grabOffset - plotMargin) / plotWidth));
 
     processor.echoSteps->setValueNotifyingHost (processor.echoSteps->convertTo0to1 ((float) length));
 
@@ -462,19 +461,19 @@ void TapPattern::paint (juce::Graphics& g)
     if (geometry.pingPong)
     {
         g.setColour (juce::Colours::white.withAlpha (0.2f));
-        g.drawHorizontalLine (roundEven (geometry.bottom), plotTop, geometry.right);
+        g.drawHorizontalLine (roundEven (geometry.bottom), plotMargin, geometry.right);
     }
 
     g.setColour (juce::Colours::white.withAlpha (0.12f));
-    g.drawHorizontalLine (getHeight() - 21, plotTop, geometry.right);
+    g.drawHorizontalLine (getHeight() - 21, plotMargin, geometry.right);
 
     paintTaps (g, geometry, snapshot);
 
     if (geometry.activeSteps < geometry.tapCount)
     {
-        const auto endX = plotTop + (float) geometry.activeSteps * geometry.step - 0.5f;
+        const auto endX = plotMargin + (float) geometry.activeSteps * geometry.step - 0.5f;
         g.setColour (pastEndColour.withAlpha (0.7f));
-        g.fillRect (juce::Rectangle<float>::leftTopRightBottom (endX, plotTop, geometry.right, geometry.bottom));
+        g.fillRect (juce::Rectangle<float>::leftTopRightBottom (endX, plotMargin, geometry.right, geometry.bottom));
     }
 
     paintEndHandle (g, geometry);
@@ -492,7 +491,7 @@ void TapPattern::paintBands (juce::Graphics& g, const Geometry& geometry) const
     {
         const auto first = roundEven ((double) steps * group / groups);
         const auto end = roundEven ((double) steps * (group + 1) / groups);
-        g.fillRect (plotTop + (float) first * geometry.step, plotTop, (float) (end - first) * geometry.step - 1.0f,
+        g.fillRect (plotMargin + (float) first * geometry.step, plotMargin, (float) (end - first) * geometry.step - 1.0f,
                     geometry.plotHeight);
     }
 }
@@ -594,7 +593,7 @@ void TapPattern::paintTaps (juce::Graphics& g, const Geometry& geometry, const E
 void TapPattern::paintEndHandle (juce::Graphics& g, const Geometry& geometry) const
 {
     const juce::Graphics::ScopedSaveState saved (g);
-    g.reduceClipRegion (juce::Rectangle<int> ((int) plotTop, (int) plotTop, roundEven (geometry.plotWidth),
+    g.reduceClipRegion (juce::Rectangle<int> ((int) plotMargin, (int) plotMargin, roundEven (geometry.plotWidth),
                                               roundEven (geometry.plotHeight)));
 
     const bool highlighted = handleHovered || stepsGestureActive;

@@ -33,7 +33,7 @@ public:
         float swing = 0.0f;
         float step = 1.0f;
         float barWidth = 1.0f;
-        float topInset = plotTop;
+        float topInset = plotMargin;
         bool pingPong = false;
 
         float left (int tap) const;
@@ -75,7 +75,7 @@ public:
     /** Time constant of the meters' fall, in milliseconds. */
     static constexpr double meterDecayMs = 120.0;
     /** Margin of the plot inside the panel; the strip below it holds the tap numbers. */
-    static constexpr float plotTop = 8.0f;
+    static constexpr float plotMargin = 8.0f;
     /** Room above the bars for the side marks while ping-pong is on. */
     static constexpr float pingPongTopInset = 26.0f;
     /** Levels at or below this count as silent: drawn as a stub, with no side mark. */
