@@ -739,7 +739,15 @@ TEST (TapPatternPicture, SixteenTapsNumberEveryTapAndHighlightTheHoveredBar)
     EXPECT_LT (inkOf (picture.getPixelAt ((int) std::floor (g.left (5) + 1.0f), edgeY)), 600) << "not hovered";
 
     pattern.mouseExit (qvtest::mouseEventFor (pattern, { 0.0f, 0.0f }, {}));
-    EXPECT_LT (inkOf (plainPicture().getPixelAt (edgeX, edgeY)), 600) << "the highlight goes with the pointer";
+    const auto afterExit = plainPicture();
+    EXPECT_LT (inkOf (afterExit.getPixelAt (edgeX, edgeY)), 600) << "the highlight goes with the pointer";
+
+    // Over the handle its box grows from 7 x 6 to 9 x 8 (right edge from 287.75 to 288.75) and goes opaque.
+    ASSERT_FLOAT_EQ (g.handleX (12), 284.25f);
+    pattern.updateHover (g, snapshot, handle (12) (g));
+    ASSERT_TRUE (pattern.handleHovered);
+    EXPECT_LT (afterExit.getPixelAt (288, 12).getRed(), 60);
+    EXPECT_GT (plainPicture().getPixelAt (288, 12).getRed(), 150);
 }
 
 TEST (TapPatternPicture, TapNumbersUseTheEmbeddedTypeface)
@@ -764,6 +772,7 @@ TEST (TapPatternPicture, TapNumbersUseTheEmbeddedTypeface)
     }
 
     EXPECT_GT (countBrightPixels (picture, area, 120), 4);
+    EXPECT_EQ (countBrightPixels (picture, { 8, 10, 360, 11 }, 200), 0) << "no side marks without ping-pong";
 
     for (int y = area.getY(); y < area.getBottom(); ++y)
         for (int x = area.getX(); x < area.getRight(); ++x)
