@@ -490,5 +490,8 @@ void QuorleVorlPluginWindow::updateParameterLockStates()
         button->visibilityChanged();
     }
 
+    for (auto& page : lfoPages)
+        page->destinationBox.setLocked (isListed (list, page->destinationBox.getParameter()));
+
     cachedLockText = processor.lockedParametersText;
 }
