@@ -1,5 +1,6 @@
 #include "plugin/editor/ModEnvelopeDestinationBox.h"
 
+#include "framework/ui/TivornLookAndFeel.h"
 #include "plugin/editor/ProductControlStyle.h"
 #include "plugin/processor/QuorleVorlProcessor.h"
 
@@ -120,13 +121,20 @@ void ModEnvelopeDestinationBox::resized()
 {
     tivorn::TivornBox::resized();
 
+    // Only the framework look knows the embedded typeface; while the box has none of its own
+    // (being built or taken down) the font waits, rather than sending JUCE to the system fonts.
+    const bool embeddedFonts = dynamic_cast<tivorn::TivornLookAndFeel*> (&getLookAndFeel()) != nullptr;
+
     for (auto* child : getChildren())
     {
         if (auto* label = dynamic_cast<juce::Label*> (child))
         {
             label->setBounds (1, 0, getWidth() < 3 ? 0 : getWidth() - 2, getHeight());
             label->setBorderSize (juce::BorderSize<int> (0));
-            label->setFont (makeControlFont (getLookAndFeel()));
+
+            if (embeddedFonts)
+                label->setFont (makeControlFont (getLookAndFeel()));
+
             label->setJustificationType (juce::Justification::centred);
         }
     }
