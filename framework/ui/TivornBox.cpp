@@ -500,7 +500,8 @@ void TivornBox::mouseDown (const juce::MouseEvent& event)
         return;
     }
 
-    const auto x = pressed.getPosition().x;
+    // A press on the text label arrives in the label's coordinates.
+    const auto x = pressed.getEventRelativeTo (this).getPosition().x;
     const auto width = getWidth();
 
     if (threeZoneClicks)
