@@ -684,3 +684,28 @@ TEST (LfoPicture, TheWholeEditorOnAnLfoPage)
     qvtest::saveSnapshotIfRequested (picture, "editor-lfo2");
     EXPECT_EQ (picture.getWidth(), 960);
 }
+
+TEST (LfoPage, ThePowerSymbolTakesItsColourFromStateAndLfo)
+{
+    SectionBypassButton button;
+    button.powerColour = juce::Colour (0xff55c2a0);
+    const auto power = button.powerColour;
+
+    struct Case
+    {
+        bool colourWhenOff, on, highlighted, down, enabled;
+        juce::Colour expected;
+    };
+
+    for (const auto& c : { Case { false, true, false, false, true, power },
+                           Case { false, false, false, false, true, juce::Colours::white.withAlpha (0.34f) },
+                           Case { true, false, false, false, true, power.withAlpha (0.34f) },
+                           Case { true, false, true, false, true, power.withAlpha (0.34f).brighter (0.18f).withMultipliedAlpha (1.18f) },
+                           Case { false, true, false, true, true, power.darker (0.18f) },
+                           Case { false, true, false, false, false, power.withMultipliedAlpha (0.42f) } })
+    {
+        button.colourWhenOff = c.colourWhenOff;
+        EXPECT_EQ (button.symbolColour (c.on, c.highlighted, c.down, c.enabled).toString(), c.expected.toString())
+            << c.colourWhenOff << c.on << c.highlighted << c.down << c.enabled;
+    }
+}
