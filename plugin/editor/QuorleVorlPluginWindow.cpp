@@ -550,5 +550,8 @@ void QuorleVorlPluginWindow::updateParameterLockStates()
         if (button != &bypassButton && button->getParameter() != nullptr)
             showButtonLock (*button, isListed (list, button->getParameter()));
 
+    for (auto& page : lfoPages)
+        page->destinationBox.setLocked (isListed (list, page->destinationBox.getParameter()));
+
     cachedLockText = processor.lockedParametersText;
 }
