@@ -25,13 +25,14 @@ constexpr const char* newspaperIconSvg =
     R"(M64 176v224a16 16 0 0 0 32 0V176z)"
     R"(M176 112v96h320v-96zM176 256v32h144v-32zM352 256v32h144v-32zM176 336v32h144v-32zM352 336v32h144v-32z"/></svg>)";
 
-const char* iconSvgForKind (const juce::String& kind)
+const char* iconSvg (NotificationList::Icon icon)
 {
-    if (kind.containsIgnoreCase (NotificationList::downloadKindKeyword))
-        return downloadIconSvg;
-
-    if (kind.containsIgnoreCase (NotificationList::discKindKeyword))
-        return discIconSvg;
+    switch (icon)
+    {
+        case NotificationList::Icon::download: return downloadIconSvg;
+        case NotificationList::Icon::disc: return discIconSvg;
+        case NotificationList::Icon::newspaper: break;
+    }
 
     return newspaperIconSvg;
 }
@@ -56,7 +57,7 @@ void NotificationList::NotificationEntry::setContent (const juce::String& title,
 
     setMouseCursor (hasLink() ? juce::MouseCursor::PointingHandCursor : juce::MouseCursor::NormalCursor);
 
-    const juce::String svg (iconSvgForKind (kind));
+    const juce::String svg (iconSvg (iconForKind (kind)));
     icon = juce::Drawable::createFromImageData (svg.toRawUTF8(), svg.getNumBytesAsUTF8());
 
     if (icon != nullptr)
@@ -131,6 +132,17 @@ void NotificationList::NotificationEntry::paint (juce::Graphics& g)
 }
 
 //==============================================================================
+NotificationList::Icon NotificationList::iconForKind (const juce::String& kind)
+{
+    if (kind.containsIgnoreCase (downloadKindKeyword))
+        return Icon::download;
+
+    if (kind.containsIgnoreCase (discKindKeyword))
+        return Icon::disc;
+
+    return Icon::newspaper;
+}
+
 void NotificationList::addEntry (const juce::String& title, const juce::String& message, const juce::String& link,
                                  const juce::String& kind)
 {

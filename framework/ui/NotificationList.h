@@ -50,10 +50,19 @@ public:
         JUCE_DECLARE_NON_COPYABLE_WITH_LEAK_DETECTOR (NotificationEntry)
     };
 
-    /** Kinds containing this word (any case) get the download icon. */
-    static constexpr const char* downloadKindKeyword = "new";
+    enum class Icon
+    {
+        download,
+        disc,
+        newspaper
+    };
+
+    /** Kinds containing this word (any case) get the download icon ("update", "updated"). */
+    static constexpr const char* downloadKindKeyword = "updat";
     /** Kinds containing this word (any case) get the disc icon; any other kind the newspaper. */
     static constexpr const char* discKindKeyword = "promo";
+
+    static Icon iconForKind (const juce::String& kind);
 
     NotificationList() = default;
 

@@ -3,6 +3,7 @@
 #include <map>
 
 #include "framework/ui/TivornLookAndFeel.h"
+#include "framework/ui/TivornTypefaces.h"
 #include "plugin/editor/AboutWindow.h"
 #include "support/ComponentSnapshot.h"
 #include "support/ControlHarness.h"
@@ -72,6 +73,7 @@ TEST (AboutWindow, TheCardSitsInTheMiddleWithTheProductsNameAndVersion)
     EXPECT_EQ (f.about.getVersionLabel().getBounds(), juce::Rectangle<int> (120, 164, 240, 20));
     EXPECT_EQ (f.about.getBubble().getBounds(), juce::Rectangle<int> (135, 148, 210, 40));
     EXPECT_FALSE (f.about.getBubble().isVisible());
+    EXPECT_EQ (f.about.getBubble().font.getTypefacePtr(), tivorn::TivornTypefaces::getRegular());
 }
 
 TEST (AboutWindow, LogoPressesBringTheBubbleAndChangeItsTextAtFixedCounts)

@@ -6,6 +6,7 @@
 #include "framework/ui/NotificationWindow.h"
 #include "framework/ui/TivornBubble.h"
 #include "framework/ui/TivornLookAndFeel.h"
+#include "framework/ui/TivornTypefaces.h"
 #include "support/ComponentSnapshot.h"
 #include "support/ControlHarness.h"
 #include "support/EditorFixture.h"
@@ -30,7 +31,7 @@ struct Notice
 
 const Notice notices[] = {
     { "New Version Available: v.1.2.0", "Log in to your account to download the new version.",
-      "https://veltrasund.example/account/?source=pni", "new-version" },
+      "https://veltrasund.example/account/?source=pni", "update new" },
     { "Winter Sale", "All plug-ins at half price until the end of the month.", "#", "promo" },
     { "Tutorial", "Three ways to build a rhythmic echo with the tap pattern.", "javascript:alert(1)", "news" },
     { "Tips", "Lock the echo time before you try presets.", "", "news" },
@@ -131,6 +132,9 @@ TEST (NotificationOverlay, ARowHoldsTheBoldTitleOverTheMessageAndItsKindIcon)
     EXPECT_TRUE (text.getAttribute (0).font.isBold());
     EXPECT_FALSE (text.getAttribute (1).font.isBold());
     EXPECT_FLOAT_EQ (text.getAttribute (0).font.getHeight(), 14.0f);
+    // The embedded faces, never a system font.
+    EXPECT_EQ (text.getAttribute (0).font.getTypefacePtr(), tivorn::TivornTypefaces::getBold());
+    EXPECT_EQ (text.getAttribute (1).font.getTypefacePtr(), tivorn::TivornTypefaces::getRegular());
     EXPECT_EQ (text.getAttribute (1).colour, juce::Colour (0xff202020));
 
     for (int index = 0; index < 3; ++index)
@@ -143,6 +147,22 @@ TEST (NotificationOverlay, ARowHoldsTheBoldTitleOverTheMessageAndItsKindIcon)
     f.overlay.clearEntries();
     EXPECT_EQ (f.overlay.getNumEntries(), 0);
     EXPECT_EQ (f.overlay.getList().getHeight(), 0);
+}
+
+TEST (NotificationOverlay, TheKindChoosesTheIcon)
+{
+    using Icon = tivorn::NotificationList::Icon;
+    const std::pair<const char*, Icon> cases[] = {
+        { "update new", Icon::download }, { "UPDATED", Icon::download }, { "minor-update", Icon::download },
+        { "promo", Icon::disc },          { "Promotion", Icon::disc },   { "news", Icon::newspaper },
+        { "new", Icon::newspaper },       { "", Icon::newspaper },       { "upda", Icon::newspaper },
+    };
+
+    for (const auto& [kind, icon] : cases)
+    {
+        SCOPED_TRACE (std::string ("kind: ") + kind);
+        EXPECT_EQ (tivorn::NotificationList::iconForKind (kind), icon);
+    }
 }
 
 TEST (NotificationOverlay, MoreThanTwoRowsScrollInsideTheBox)
@@ -270,6 +290,12 @@ TEST (NotificationOverlay, PicturesWithOneTwoAndThreeRowsOverTheEditor)
         EXPECT_GT (qvtest::meanBrightness (picture, box.withTrimmedTop (box.getHeight() - 4).reduced (20, 1)), 180.0f);
         EXPECT_LT (qvtest::meanBrightness (picture, { 0, 200, 80, 200 }), 60.0f);
         EXPECT_EQ (picture.getPixelAt (box.getRight() + 4, box.getCentreY()).getAlpha(), 255);
+
+        if (rows == 3)
+        {
+            overlay->getViewport().setViewPosition (0, 1000);
+            qvtest::saveSnapshotIfRequested (qvtest::renderComponent (*editor.editor), "notifications-3-rows-scrolled");
+        }
     }
 }
 
