@@ -98,6 +98,8 @@ public:
     /** The open settings side panel, or null. */
     tivorn::SettingsSidePanel* getSettingsPanel() const;
     const ObrentaGraphicsEffect& getGraphicsEffect() const noexcept { return graphicsEffect; }
+    /** Where drawing acceleration is attached, or null; its GL context exists only once that shows. */
+    juce::Component* getOpenGLTarget() const noexcept { return openGLContext.getTargetComponent(); }
     // ---- end of options ----
 
     int getCurrentPage() const noexcept { return currentPage; }
