@@ -75,6 +75,23 @@ const WindowSizeStep windowSizeSteps[] = {
     { "Large (125%)", 1.25, 600, 575, 1.01, 2.0, false, true },
 };
 
+/** The top bar's options button, which opens and closes the panel. */
+constexpr const char* optionsButtonName = "moreButton";
+
+juce::Component* findDescendantNamed (juce::Component& parent, const juce::String& name)
+{
+    for (auto* child : parent.getChildren())
+    {
+        if (child->getName() == name)
+            return child;
+
+        if (auto* found = findDescendantNamed (*child, name))
+            return found;
+    }
+
+    return nullptr;
+}
+
 constexpr const char* pasteRefusedTitle = "Paste State";
 constexpr const char* pasteRefusedMessage =
     "The clipboard does not hold Quorle Vorl settings, so nothing was changed.";
@@ -355,7 +372,6 @@ void QuorleVorlPluginWindow::closeSettingsPanel()
     settingsPanel.reset();
 
     // Keyboard users continue where they opened the panel.
-    for (auto* child : getChildren())
-        if (child->getName() == "moreButton" && child->isShowing())
-            child->grabKeyboardFocus();
+    if (auto* optionsButton = findDescendantNamed (*this, optionsButtonName); optionsButton != nullptr && optionsButton->isShowing())
+        optionsButton->grabKeyboardFocus();
 }
