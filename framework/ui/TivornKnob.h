@@ -139,6 +139,7 @@ public:
     void setEditValuePopupWidth (int width) { editPopupWidth = width; }
     void addListeners (juce::Slider::Listener* sliderListener, juce::ActionListener* actionListener);
     void setLeftHandedMouse (bool shouldSwap) { leftHandedMouse = shouldSwap; }
+    bool isLeftHandedMouse() const noexcept { return leftHandedMouse; }
 
     /** Takes the parameter's value, unless a press or drag is in progress. */
     void syncFromParameter();

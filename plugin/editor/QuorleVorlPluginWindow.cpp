@@ -80,7 +80,7 @@ QuorleVorlPluginWindow::QuorleVorlPluginWindow (QuorleVorlProcessor& processorTo
     }
 
     setLookAndFeel (processor.lookAndFeel.get());
-    repaint();
+    applyPictureEffect();
 }
 
 QuorleVorlPluginWindow::~QuorleVorlPluginWindow()

@@ -10,10 +10,12 @@
 #include "framework/core/PluginSettings.h"
 #include "framework/ui/ComboboxSubmenu.h"
 #include "framework/ui/NotificationWindow.h"
+#include "framework/ui/SettingsSidePanel.h"
 #include "framework/ui/TivornButton.h"
 #include "framework/ui/TivornTopBox.h"
 #include "plugin/editor/AboutWindow.h"
 #include "plugin/editor/EnvelopePanelButton.h"
+#include "plugin/editor/ObrentaGraphicsEffect.h"
 #include "plugin/editor/ProductButtons.h"
 #include "plugin/editor/ProductKnobs.h"
 #include "plugin/editor/TapCountControl.h"
@@ -109,6 +111,20 @@ public:
     // ---- options (QuorleVorlOptionsMenu.cpp) ----
     /** Opens the settings side panel over the window, or closes it when it is open. */
     void showSettingsPanel();
+    /** How each row of the options menu acts in the settings side panel (texts compared exactly). */
+    static tivorn::SettingsSidePanel::Behaviour classifySettingsRow (const juce::StringArray& path,
+                                                                     const juce::PopupMenu::Item& item);
+    /** The options menu rebuilt from the current preferences, as the panel receives it. */
+    juce::PopupMenu buildOptionsMenu();
+    /** Gives the processor's brightness and contrast to the picture effect, which becomes the
+        window's component effect only while it changes anything. */
+    void applyPictureEffect();
+    /** The open settings side panel, or null. */
+    tivorn::SettingsSidePanel* getSettingsPanel() const;
+    const ObrentaGraphicsEffect& getGraphicsEffect() const noexcept { return graphicsEffect; }
+    /** Where drawing acceleration is attached, or null; its GL context exists only once that shows. */
+    juce::Component* getOpenGLTarget() const noexcept { return openGLContext.getTargetComponent(); }
+    // ---- end of options ----
 
     int getCurrentPage() const noexcept { return currentPage; }
     bool isOpenGLAttached() const { return openGLContext.isAttached(); }
@@ -172,6 +188,25 @@ private:
     juce::PopupMenu linksMenu;
     juce::PopupMenu optionsMenu;
     std::unique_ptr<juce::Component> settingsPanel;
+
+    // ---- options: picture effect and menu actions (QuorleVorlOptionsMenu.cpp) ----
+    ObrentaGraphicsEffect graphicsEffect;
+    void closeSettingsPanel();
+    juce::PopupMenu makeGlobalSettingsMenu();
+    juce::PopupMenu makeStateMenu();
+    juce::PopupMenu makeGraphicsMenu();
+    juce::PopupMenu makeWindowSizeMenu();
+    /** An item whose action runs on this window while the window still exists. */
+    juce::PopupMenu::Item makeItem (const juce::String& text, bool ticked, std::function<void (QuorleVorlPluginWindow&)> action);
+    void setClearSwitches (bool onStart, bool onReset);
+    void setClipSwitches (bool soft, bool hard);
+    void setPicture (float newBrightness, float newContrast);
+    void setWindowScale (double scale, int width, int height);
+    void toggleNotifications (bool shownAsOn);
+    void toggleLeftHandedMouse();
+    void toggleAcceleration();
+    void pasteStateOrSayWhyNot();
+    // ---- end of options ----
 
     std::vector<tivorn::TivornKnob*> knobs;
     FxModulatedTivornKnob timeKnob, toneKnob, mixKnob, tailKnob, swingKnob, duckingKnob;

@@ -22,7 +22,8 @@ public:
         left,
         returnKey,
         escape,
-        shift
+        shift,
+        tab
     };
 
     XTestDriver();

@@ -103,6 +103,7 @@ static unsigned long symbolFor (XTestDriver::Key key)
         case XTestDriver::Key::returnKey: return XK_Return;
         case XTestDriver::Key::escape:    return XK_Escape;
         case XTestDriver::Key::shift:     return XK_Shift_L;
+        case XTestDriver::Key::tab:       return XK_Tab;
     }
 
     return XK_VoidSymbol;
