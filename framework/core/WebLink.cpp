@@ -102,6 +102,12 @@ bool openWebLink (const juce::String& link)
     return launcher != nullptr && launcher (juce::StringArray { "xdg-open", link });
 }
 
+bool openFolder (const juce::File& folder)
+{
+    auto& launcher = currentLauncher();
+    return folder.isDirectory() && launcher != nullptr && launcher (juce::StringArray { "xdg-open", folder.getFullPathName() });
+}
+
 bool launchDetached (const juce::StringArray& arguments)
 {
     if (arguments.isEmpty() || arguments[0].isEmpty())

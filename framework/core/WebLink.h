@@ -18,6 +18,10 @@ bool isOpenableWebLink (const juce::String& link);
     over; any other text is ignored and answers false. Message thread. */
 bool openWebLink (const juce::String& link);
 
+/** Shows an existing folder in the desktop's file browser (xdg-open with the path as its one
+    argument); false for anything that is not a folder. Message thread. */
+bool openFolder (const juce::File& folder);
+
 /** Starts a program with the given argument vector (the first item is the program, looked up on
     PATH) without a shell, its output going nowhere, and does not wait for it. Answers false when
     it could not be started (a missing program is no error worth telling the user about). */

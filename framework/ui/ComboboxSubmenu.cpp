@@ -3,7 +3,7 @@
 #include <climits>
 #include <cstdlib>
 
-#include "framework/core/DesktopLauncher.h"
+#include "framework/core/WebLink.h"
 
 namespace tivorn
 {
@@ -31,7 +31,7 @@ ComboboxSubmenu::ComboboxSubmenu()
     label.setInterceptsMouseClicks (false, false);
     menu.setLookAndFeel (&getLookAndFeel());
     setMouseCursor (juce::MouseCursor::PointingHandCursor);
-    revealFolder = [] (const juce::File& folder) { DesktopLauncher::openFolder (folder); };
+    revealFolder = [] (const juce::File& folder) { openFolder (folder); };
 }
 
 ComboboxSubmenu::~ComboboxSubmenu()

@@ -2,8 +2,9 @@
 // button and the bypass switch, with the actions behind them.
 
 #include "BinaryData.h"
-#include "framework/core/DesktopLauncher.h"
+#include "framework/core/WebLink.h"
 #include "framework/core/FreedesktopTrash.h"
+#include "plugin/editor/ProductLogo.h"
 #include "plugin/editor/QuorleVorlPluginWindow.h"
 #include "plugin/editor/TopBarArtwork.h"
 #include "plugin/processor/QuorleVorlProcessor.h"
@@ -64,13 +65,12 @@ void QuorleVorlPluginWindow::initTopBar()
     if (processor.sharedData != nullptr)
         background.setImage (processor.sharedData->backgroundImage);
 
-    logo = topBarArtwork::makeLogo();
+    logo = ProductLogo::create (nameColour);
 
     if (logo != nullptr)
     {
         addAndMakeVisible (*logo);
         logo->setTransformToFit (layout::logo.toFloat(), juce::RectanglePlacement::centred);
-        logo->replaceColour (juce::Colours::black, nameColour);
         logo->setInterceptsMouseClicks (false, false);
     }
 
@@ -169,7 +169,7 @@ void QuorleVorlPluginWindow::buildLinksMenu()
         linksMenu.addItem (juce::PopupMenu::Item (links[index].text)
                                .setID ((int) index + 1)
                                .setImage (std::move (icon))
-                               .setAction ([address] { tivorn::DesktopLauncher::openWebAddress (address); }));
+                               .setAction ([address] { tivorn::openWebLink (address); }));
 
         if (index == 0)
             linksMenu.addSeparator();

@@ -1,17 +1,11 @@
 #include "plugin/editor/TopBarArtwork.h"
 
+#include "plugin/editor/ProductLogo.h"
+
 namespace topBarArtwork
 {
 namespace
 {
-// A dot sending three fading echoes.
-constexpr const char* logoSvg = R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 64 64">
-<circle cx="13" cy="32" r="7" fill="#000000"/>
-<path d="M25 15 A22 22 0 0 1 25 49" fill="none" stroke="#000000" stroke-width="5.5" stroke-linecap="round"/>
-<path d="M37 9 A30 30 0 0 1 37 55" fill="none" stroke="#000000" stroke-width="4.5" stroke-linecap="round" stroke-opacity="0.72"/>
-<path d="M49 4 A37 37 0 0 1 49 60" fill="none" stroke="#000000" stroke-width="3.5" stroke-linecap="round" stroke-opacity="0.45"/>
-</svg>)";
-
 constexpr const char* chatSvg = R"(<svg xmlns="http://www.w3.org/2000/svg" viewBox="0 0 24 24">
 <path d="M4 5 h16 a2 2 0 0 1 2 2 v8 a2 2 0 0 1 -2 2 h-9 l-5 4 v-4 h-2 a2 2 0 0 1 -2 -2 v-8 a2 2 0 0 1 2 -2 z" fill="#000000"/>
 </svg>)";
@@ -44,15 +38,10 @@ std::unique_ptr<juce::Drawable> makeDrawable (const char* svg)
     return nullptr;
 }
 
-std::unique_ptr<juce::Drawable> makeLogo()
-{
-    return makeDrawable (logoSvg);
-}
-
 const std::array<Link, 6>& getLinks()
 {
     static const std::array<Link, 6> links { {
-        { "veltrasund.example", logoSvg, "https://veltrasund.example/" },
+        { "veltrasund.example", ProductLogo::getSvgText(), "https://veltrasund.example/" },
         { "Join our Discord server", chatSvg, "https://veltrasund.example/community/discord" },
         { "Follow us on Instagram", cameraSvg, "https://veltrasund.example/community/instagram" },
         { "Follow us on Bluesky", wingsSvg, "https://veltrasund.example/community/bluesky" },

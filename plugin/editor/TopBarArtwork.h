@@ -9,8 +9,6 @@
     menu. They are drawn in black; callers recolour them. */
 namespace topBarArtwork
 {
-std::unique_ptr<juce::Drawable> makeLogo();
-
 /** One entry of the links menu: text, icon and the fixed address it opens. */
 struct Link
 {

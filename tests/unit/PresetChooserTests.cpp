@@ -2,7 +2,7 @@
 
 #include <unistd.h>
 
-#include "framework/core/DesktopLauncher.h"
+#include "framework/core/WebLink.h"
 #include "framework/core/FreedesktopTrash.h"
 #include "framework/ui/ComboboxSubmenu.h"
 #include "support/ControlHarness.h"
@@ -196,45 +196,23 @@ TEST (Trash, AMovedFileCanBeRestoredFromItsInfoAndNameClashesGetNumbers)
     EXPECT_TRUE (juce::File (other.path ("keep.qwp")).existsAsFile());
 }
 
-TEST (DesktopOpener, OnlyPlainWebAddressesAndFoldersAreHandedOnAsOneArgument)
+TEST (DesktopOpener, AFolderIsHandedToTheFileBrowserAsOneArgument)
 {
     std::vector<juce::StringArray> started;
-    tivorn::DesktopLauncher::setSpawner ([&started] (const juce::StringArray& arguments)
-                                         {
-                                             started.push_back (arguments);
-                                             return true;
-                                         });
+    const tivorn::ScopedWebLinkLauncher launcher ([&started] (const juce::StringArray& arguments)
+                                                  {
+                                                      started.push_back (arguments);
+                                                      return true;
+                                                  });
 
-    struct Case
-    {
-        const char* address;
-        bool opened;
-    };
-
-    for (const auto& c : { Case { "https://veltrasund.example/", true }, Case { "http://veltrasund.example/a?b=c#d", true },
-                           Case { "HTTPS://Example.example/x", true }, Case { "file:///etc/passwd", false },
-                           Case { "javascript:alert(1)", false }, Case { "https://a.example/$(reboot)'", false },
-                           Case { "https://a.example/ b", false }, Case { "https://", false }, Case { "-https://a.example", false },
-                           Case { "https://-a.example/", false }, Case { "/usr/bin/xterm", false }, Case { "", false },
-                           Case { "https://a.example/\n", false } })
-    {
-        started.clear();
-        EXPECT_EQ (tivorn::DesktopLauncher::openWebAddress (c.address), c.opened) << c.address;
-        EXPECT_EQ (started.size(), c.opened ? 1u : 0u) << c.address;
-
-        if (c.opened)
-        {
-            EXPECT_EQ (started[0], (juce::StringArray { "xdg-open", c.address }));
-        }
-    }
-
-    started.clear();
-    const auto folder = juce::File::getSpecialLocation (juce::File::tempDirectory);
-    EXPECT_TRUE (tivorn::DesktopLauncher::openFolder (folder));
-    EXPECT_EQ (started.at (0), (juce::StringArray { "xdg-open", folder.getFullPathName() }));
-    EXPECT_FALSE (tivorn::DesktopLauncher::openFolder (folder.getChildFile ("no such folder")));
-
-    tivorn::DesktopLauncher::setSpawner ({});
+    const auto folder = juce::File::getSpecialLocation (juce::File::tempDirectory).getChildFile ("a folder; rm -rf ~");
+    folder.createDirectory();
+    EXPECT_TRUE (tivorn::openFolder (folder));
+    ASSERT_EQ (started.size(), 1u);
+    EXPECT_EQ (started[0], (juce::StringArray { "xdg-open", folder.getFullPathName() }));
+    EXPECT_FALSE (tivorn::openFolder (folder.getChildFile ("no such folder")));
+    EXPECT_EQ (started.size(), 1u);
+    folder.deleteRecursively();
 }
 
 //==============================================================================
