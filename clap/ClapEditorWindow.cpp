@@ -170,7 +170,13 @@ void ClapEditorWindow::fitEditorTo (PixelSize size)
 
 void ClapEditorWindow::setFrameSize (PixelSize size)
 {
+    if (size == getSize())
+        return;
+
     frame->setSize ((int) size.width, (int) size.height);
+    // The editor repainted itself while the frame was still smaller, and that repaint was clipped
+    // to the old frame; a scaled editor leaves the new area unpainted otherwise.
+    frame->repaint();
 }
 
 void ClapEditorWindow::takeDownNativeWindow()

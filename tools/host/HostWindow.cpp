@@ -75,7 +75,7 @@ std::unique_ptr<HostWindow> HostWindow::open (uint32_t width, uint32_t height, c
 
     const auto screen = DefaultScreen (display);
     XSetWindowAttributes attributes {};
-    attributes.background_pixel = 0x303030;
+    attributes.background_pixel = backgroundColour;
     attributes.event_mask = StructureNotifyMask;
     result->window = XCreateWindow (display, RootWindow (display, screen), 0, 0, result->currentWidth, result->currentHeight, 0,
                                     CopyFromParent, InputOutput, CopyFromParent, CWBackPixel | CWEventMask, &attributes);
@@ -154,16 +154,13 @@ bool HostWindow::childSize (uint32_t& width, uint32_t& height) const
     return found;
 }
 
-bool HostWindow::writeScreenshot (const std::string& path, std::string& error) const
+std::vector<uint8_t> HostWindow::capture() const
 {
     auto* x = asDisplay (display);
     XSync (x, False);
     auto* image = XGetImage (x, window, 0, 0, currentWidth, currentHeight, AllPlanes, ZPixmap);
     if (image == nullptr)
-    {
-        error = "the window's picture could not be read";
-        return false;
-    }
+        return {};
 
     std::vector<uint8_t> rgb ((size_t) currentWidth * currentHeight * 3);
     for (uint32_t row = 0; row < currentHeight; ++row)
@@ -178,6 +175,17 @@ bool HostWindow::writeScreenshot (const std::string& path, std::string& error) c
         }
     }
     XDestroyImage (image);
+    return rgb;
+}
+
+bool HostWindow::writeScreenshot (const std::string& path, std::string& error) const
+{
+    const auto rgb = capture();
+    if (rgb.empty())
+    {
+        error = "the window's picture could not be read";
+        return false;
+    }
 
     return writeRgbPng (path, rgb.data(), currentWidth, currentHeight, error);
 }

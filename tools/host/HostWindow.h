@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 namespace qvhost
 {
@@ -21,6 +22,9 @@ public:
     HostWindow (const HostWindow&) = delete;
     HostWindow& operator= (const HostWindow&) = delete;
 
+    /** The host's own colour, where no plug-in draws (0xRRGGBB). */
+    static constexpr uint32_t backgroundColour = 0x303030;
+
     /** The X Window id to hand to the plug-in's set_parent. */
     unsigned long windowId() const noexcept { return window; }
     uint32_t width() const noexcept { return currentWidth; }
@@ -31,6 +35,8 @@ public:
     void processEvents();
     /** The size of the first child window (the plug-in's), 0 x 0 when there is none. */
     bool childSize (uint32_t& width, uint32_t& height) const;
+    /** What the window shows, children included: 8-bit RGB rows, empty when unreadable. */
+    std::vector<uint8_t> capture() const;
     /** Writes what the window shows, children included, as an RGB PNG file. */
     bool writeScreenshot (const std::string& path, std::string& error) const;
 
