@@ -3,6 +3,7 @@
 #include <cmath>
 
 #include "BinaryData.h"
+#include "plugin/editor/QuorleVorlEditor.h"
 
 namespace
 {
@@ -39,7 +40,7 @@ bool QuorleVorlProcessor::hasEditor() const { return true; }
 
 juce::AudioProcessorEditor* QuorleVorlProcessor::createEditor()
 {
-    return new juce::GenericAudioProcessorEditor (*this);
+    return new QuorleVorlEditor (*this);
 }
 
 void QuorleVorlProcessor::setBypassed (bool shouldBypass)

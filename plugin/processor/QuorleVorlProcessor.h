@@ -45,6 +45,10 @@ public:
     void getStateInformation (juce::MemoryBlock& destData) override;
     void setStateInformation (const void* data, int sizeInBytes) override;
 
+    /** Writes the eight product preferences (window size, buffer clearing, clipping, picture
+        adjustment) to the product settings file in one save. Message thread. */
+    void saveGlobalSettings();
+
     /** The image data of all instances; created on first use, released with the last user. */
     static std::shared_ptr<SharedData> getSharedData();
 
