@@ -132,6 +132,13 @@ static std::ostream& operator<< (std::ostream& stream, const WindowSize& size)
 } // namespace qvhost
 
 //==============================================================================
+struct AdjustCase
+{
+    double scale;
+    WindowSize requested;
+    WindowSize expected;
+};
+
 struct PumpCase
 {
     const char* name;
@@ -141,11 +148,11 @@ struct PumpCase
 
 void PrintTo (const PumpCase& pumpCase, std::ostream* stream) { *stream << pumpCase.name; }
 
-class EditorPumping : public ProductModuleTest, public ::testing::WithParamInterface<PumpCase>
+class EmbeddedEditorPumping : public ProductModuleTest, public ::testing::WithParamInterface<PumpCase>
 {
 };
 
-TEST_P (EditorPumping, DrawsInTheHostWindowAndLeavesNothingRegistered)
+TEST_P (EmbeddedEditorPumping, DrawsInTheHostWindowAndLeavesNothingRegistered)
 {
     SKIP_WITHOUT_DISPLAY();
     ASSERT_NE (module, nullptr);
@@ -179,16 +186,16 @@ TEST_P (EditorPumping, DrawsInTheHostWindowAndLeavesNothingRegistered)
     expectCleanHost (*instance);
 }
 
-INSTANTIATE_TEST_SUITE_P (EditorOfProduct, EditorPumping,
+INSTANTIATE_TEST_SUITE_P (EmbeddedEditor, EmbeddedEditorPumping,
                           ::testing::Values (PumpCase { "TimerAndFds", true, true }, PumpCase { "TimerOnly", true, false },
                                              PumpCase { "FdsOnly", false, true }),
                           [] (const auto& info) { return std::string (info.param.name); });
 
-class EditorOfProduct : public ProductModuleTest
+class EmbeddedEditor : public ProductModuleTest
 {
 };
 
-TEST_F (EditorOfProduct, IsOfferedOnlyEmbeddedInX11AndOnlyToAHostThatCanPumpItsLoop)
+TEST_F (EmbeddedEditor, IsOfferedOnlyEmbeddedInX11AndOnlyToAHostThatCanPumpItsLoop)
 {
     ASSERT_NE (module, nullptr);
     struct Case
@@ -241,7 +248,7 @@ TEST_F (EditorOfProduct, IsOfferedOnlyEmbeddedInX11AndOnlyToAHostThatCanPumpItsL
     }
 }
 
-TEST_F (EditorOfProduct, OpensResizesAndClosesFiftyTimesWhileAudioRuns)
+TEST_F (EmbeddedEditor, OpensResizesAndClosesFiftyTimesWhileAudioRuns)
 {
     SKIP_WITHOUT_DISPLAY();
     ASSERT_NE (module, nullptr);
@@ -275,7 +282,75 @@ TEST_F (EditorOfProduct, OpensResizesAndClosesFiftyTimesWhileAudioRuns)
     expectCleanHost (*instance);
 }
 
-TEST (EditorOfProductLifetime, ModuleStillUnloadsAndLeavesNoThreadAfterItsEditorRan)
+TEST_F (EmbeddedEditor, StatesTheEditorsLimitsAndAspectToTheHost)
+{
+    SKIP_WITHOUT_DISPLAY();
+    ASSERT_NE (module, nullptr);
+    // 240 x 230 .. 960 x 920 at 480 : 460, times the host's scale; a host width of 1200 still
+    // ends at the largest size.
+    const AdjustCase cases[] = {
+        { 1.0, { 480, 460 }, { 480, 460 } },    { 1.0, { 1200, 1150 }, { 960, 920 } }, { 1.0, { 100, 100 }, { 240, 230 } },
+        { 1.0, { 720, 1000 }, { 720, 690 } },   { 1.0, { 1200, 400 }, { 417, 400 } },  { 2.0, { 5000, 5000 }, { 1920, 1840 } },
+        { 2.0, { 100, 100 }, { 480, 460 } },    { 1.25, { 600, 575 }, { 600, 575 } },  { 0.75, { 10, 10 }, { 180, 173 } },
+    };
+
+    for (const auto& c : cases)
+    {
+        auto instance = createInstance (*module);
+        auto window = openWindow();
+        ASSERT_TRUE (instance != nullptr && window != nullptr);
+        PluginEditor::Options options;
+        options.scale = c.scale;
+        auto editor = openEditor (*instance, *window, options);
+        ASSERT_NE (editor, nullptr);
+        const auto where = ::testing::Message() << "scale " << c.scale << ", asked " << c.requested;
+
+        const auto hints = editor->resizeHints();
+        ASSERT_TRUE (hints.has_value());
+        EXPECT_TRUE (hints->can_resize_horizontally && hints->can_resize_vertically && hints->preserve_aspect_ratio);
+        EXPECT_EQ (hints->aspect_ratio_width, 24u);
+        EXPECT_EQ (hints->aspect_ratio_height, 23u);
+        EXPECT_EQ (editor->adjust (c.requested), c.expected) << where;
+        EXPECT_EQ (editor->adjust (c.expected), c.expected) << where;
+        ASSERT_TRUE (editor->resizeTo (c.requested));
+        EXPECT_EQ (editor->size(), c.expected) << where;
+    }
+}
+
+TEST_F (EmbeddedEditor, DoubleClickOnTheGripAsksTheHostForTheBaseSize)
+{
+    SKIP_WITHOUT_DISPLAY();
+    ASSERT_NE (module, nullptr);
+    const struct
+    {
+        double scale;
+        WindowSize start;
+        WindowSize base;
+    } cases[] = { { 1.0, { 720, 690 }, { 480, 460 } }, { 2.0, { 720, 690 }, { 960, 920 } } };
+
+    for (const auto& c : cases)
+    {
+        auto instance = createInstance (*module);
+        auto window = openWindow();
+        ASSERT_TRUE (instance != nullptr && window != nullptr);
+        PluginEditor::Options options;
+        options.scale = c.scale;
+        options.size = c.start;
+        auto editor = openEditor (*instance, *window, options);
+        ASSERT_NE (editor, nullptr);
+        ASSERT_EQ (editor->size(), c.start);
+        EXPECT_TRUE (instance->runMainLoopUntil ([&] { return shareDrawnByPlugin (*window) > 0.99; }, 10s));
+
+        // The grip's mark sits in the editor's bottom-right corner.
+        ASSERT_TRUE (window->doubleClick ((int) c.start.width - 12, (int) c.start.height - 12)) << "no XTest";
+        ASSERT_TRUE (instance->runMainLoopUntil ([&] { return instance->record().resizeRequests.load() > 0; }, 10s)) << "scale " << c.scale;
+        EXPECT_EQ (WindowSize ({ instance->record().lastRequestedWidth.load(), instance->record().lastRequestedHeight.load() }), c.base);
+        EXPECT_EQ (editor->size(), c.base);
+        EXPECT_EQ (embeddedSize (*window), c.base);
+    }
+}
+
+TEST (EmbeddedEditorLifetime, ModuleStillUnloadsAndLeavesNoThreadAfterItsEditorRan)
 {
     SKIP_WITHOUT_DISPLAY();
     // The thread sanitizer's runtime starts a helper thread with the first thread a process makes.
@@ -306,18 +381,11 @@ TEST (EditorOfProductLifetime, ModuleStillUnloadsAndLeavesNoThreadAfterItsEditor
 }
 
 //==============================================================================
-class EditorSizes : public LoadedModule<wrapperTestModulePath>
+class EmbeddedEditorSizes : public LoadedModule<wrapperTestModulePath>
 {
 };
 
-struct AdjustCase
-{
-    double scale;
-    WindowSize requested;
-    WindowSize expected;
-};
-
-TEST_F (EditorSizes, AdjustSizeGivesTheLargestSizeInsideTheRequestWithinLimitsAndAspect)
+TEST_F (EmbeddedEditorSizes, AdjustSizeGivesTheLargestSizeInsideTheRequestWithinLimitsAndAspect)
 {
     SKIP_WITHOUT_DISPLAY();
     ASSERT_NE (module, nullptr);
@@ -354,7 +422,7 @@ TEST_F (EditorSizes, AdjustSizeGivesTheLargestSizeInsideTheRequestWithinLimitsAn
     }
 }
 
-TEST_F (EditorSizes, ResizeHintsStateBothDirectionsAndTheAspectOfTheLimits)
+TEST_F (EmbeddedEditorSizes, ResizeHintsStateBothDirectionsAndTheAspectOfTheLimits)
 {
     SKIP_WITHOUT_DISPLAY();
     ASSERT_NE (module, nullptr);
@@ -376,7 +444,7 @@ TEST_F (EditorSizes, ResizeHintsStateBothDirectionsAndTheAspectOfTheLimits)
     EXPECT_EQ (editor->size(), WindowSize ({ 480, 460 }));
 }
 
-TEST_F (EditorSizes, TheHostScaleGrowsTheWindowWhileTheEditorKeepsItsLogicalSize)
+TEST_F (EmbeddedEditorSizes, TheHostScaleGrowsTheWindowWhileTheEditorKeepsItsLogicalSize)
 {
     SKIP_WITHOUT_DISPLAY();
     ASSERT_NE (module, nullptr);
@@ -407,7 +475,7 @@ TEST_F (EditorSizes, TheHostScaleGrowsTheWindowWhileTheEditorKeepsItsLogicalSize
     }
 }
 
-TEST_F (EditorSizes, CallsOutOfOrderOffThreadOrWithBadArgumentsAreRefused)
+TEST_F (EmbeddedEditorSizes, CallsOutOfOrderOffThreadOrWithBadArgumentsAreRefused)
 {
     SKIP_WITHOUT_DISPLAY();
     ASSERT_NE (module, nullptr);
@@ -468,7 +536,7 @@ TEST_F (EditorSizes, CallsOutOfOrderOffThreadOrWithBadArgumentsAreRefused)
     expectCleanHost (*instance);
 }
 
-TEST_F (EditorSizes, ThePluginClosesAnEditorTheHostLeftOpenWhenDestroyed)
+TEST_F (EmbeddedEditorSizes, ThePluginClosesAnEditorTheHostLeftOpenWhenDestroyed)
 {
     SKIP_WITHOUT_DISPLAY();
     ASSERT_NE (module, nullptr);
@@ -495,11 +563,11 @@ TEST_F (EditorSizes, ThePluginClosesAnEditorTheHostLeftOpenWhenDestroyed)
 }
 
 //==============================================================================
-class EditorResizingItself : public LoadedModule<wrapperTestModulePath>
+class EmbeddedEditorResizingItself : public LoadedModule<wrapperTestModulePath>
 {
 };
 
-TEST_F (EditorResizingItself, AsksTheHostAndTakesTheSizeItGrants)
+TEST_F (EmbeddedEditorResizingItself, AsksTheHostAndTakesTheSizeItGrants)
 {
     SKIP_WITHOUT_DISPLAY();
     ASSERT_NE (module, nullptr);
@@ -537,7 +605,7 @@ TEST_F (EditorResizingItself, AsksTheHostAndTakesTheSizeItGrants)
     }
 }
 
-TEST_F (EditorResizingItself, KeepsTheHostWindowSizeWhenTheHostRefuses)
+TEST_F (EmbeddedEditorResizingItself, KeepsTheHostWindowSizeWhenTheHostRefuses)
 {
     SKIP_WITHOUT_DISPLAY();
     ASSERT_NE (module, nullptr);

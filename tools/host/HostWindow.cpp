@@ -10,6 +10,7 @@
 
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
+#include <X11/extensions/XTest.h>
 #include <png.h>
 
 namespace qvhost
@@ -188,6 +189,26 @@ bool HostWindow::writeScreenshot (const std::string& path, std::string& error) c
     }
 
     return writeRgbPng (path, rgb.data(), currentWidth, currentHeight, error);
+}
+
+bool HostWindow::doubleClick (int x, int y) const
+{
+    auto* xDisplay = asDisplay (display);
+    int eventBase = 0, errorBase = 0, major = 0, minor = 0;
+    if (! XTestQueryExtension (xDisplay, &eventBase, &errorBase, &major, &minor))
+        return false;
+
+    int rootX = 0, rootY = 0;
+    Window child = 0;
+    XTranslateCoordinates (xDisplay, window, DefaultRootWindow (xDisplay), x, y, &rootX, &rootY, &child);
+    XTestFakeMotionEvent (xDisplay, -1, rootX, rootY, CurrentTime);
+    for (int click = 0; click < 2; ++click)
+    {
+        XTestFakeButtonEvent (xDisplay, 1, True, CurrentTime);
+        XTestFakeButtonEvent (xDisplay, 1, False, CurrentTime);
+    }
+    XSync (xDisplay, False);
+    return true;
 }
 
 int HostWindow::errorCount()

@@ -40,6 +40,11 @@ public:
     /** Writes what the window shows, children included, as an RGB PNG file. */
     bool writeScreenshot (const std::string& path, std::string& error) const;
 
+    /** A user's double-click with the left button at a point of the window, through the XTest
+        extension (test displays only); false when the server lacks XTest. The plug-in sees it
+        when the host's loop runs next. */
+    bool doubleClick (int x, int y) const;
+
     /** X errors seen since the process started (any connection), for tests and logs. */
     static int errorCount();
 
