@@ -111,20 +111,19 @@ bool ClapPluginWrapper::guiCreate (const char* api, bool isFloating)
     if (editorWindow != nullptr || ! guiIsApiSupported (api, isFloating) || ! ClapHostMessageLoop::isMessageThread())
         return false;
 
+    // The editor first: should it throw, nothing is registered with the host. Attaching then
+    // registers every descriptor JUCE has open by now, the X connection included.
+    auto window = std::make_unique<ClapEditorWindow> (*processor, [this] (PixelSize size) { return askHostToResize (size); });
+    if (! window->hasEditor())
+        return false;
+
     if (! messageLoop->attach())
     {
         logToHost (CLAP_LOG_ERROR, "the host took neither a timer nor a file descriptor: no editor");
         return false;
     }
 
-    editorWindow = std::make_unique<ClapEditorWindow> (*processor, [this] (PixelSize size) { return askHostToResize (size); });
-    if (! editorWindow->hasEditor())
-    {
-        editorWindow.reset();
-        messageLoop->detach();
-        return false;
-    }
-
+    editorWindow = std::move (window);
     return true;
 }
 
