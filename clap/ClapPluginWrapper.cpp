@@ -107,6 +107,8 @@ ClapPluginWrapper::ClapPluginWrapper (const clap_host_t* hostToUse)
 
 ClapPluginWrapper::~ClapPluginWrapper()
 {
+    editorWindow.reset();
+
     if (processor != nullptr)
     {
         processor->removeListener (this);
@@ -114,7 +116,7 @@ ClapPluginWrapper::~ClapPluginWrapper()
         processor.reset();
     }
 
-    juceInitialiser.reset();
+    messageLoop.reset();
 }
 
 ClapPluginWrapper* ClapPluginWrapper::fromPlugin (const clap_plugin_t* plugin) noexcept
@@ -136,7 +138,7 @@ bool ClapPluginWrapper::init()
     fetchHostExtensions();
 
     // The thread that first initialises JUCE becomes its message thread: the host's main thread.
-    juceInitialiser = std::make_unique<juce::ScopedJuceInitialiser_GUI>();
+    messageLoop = std::make_unique<ClapHostMessageLoop> (host, hostExtensions.timerSupport, hostExtensions.posixFdSupport);
     processor.reset (createPluginFilter());
     if (processor == nullptr)
     {
@@ -166,7 +168,13 @@ bool ClapPluginWrapper::init()
 
 void ClapPluginWrapper::destroy()
 {
-    // A host that forgets to deactivate still gets a clean teardown.
+    // A host that forgets to close the editor or to deactivate still gets a clean teardown.
+    if (editorWindow != nullptr)
+    {
+        logToHost (CLAP_LOG_HOST_MISBEHAVING, "destroyed with the editor still open");
+        guiDestroy();
+    }
+
     if (active.load())
         deactivate();
 
@@ -267,6 +275,12 @@ const void* ClapPluginWrapper::getExtension (const char* id) const
         return &tailExtension;
     if (is (CLAP_EXT_RENDER))
         return &renderExtension;
+    if (is (CLAP_EXT_GUI))
+        return &guiExtension;
+    if (is (CLAP_EXT_TIMER_SUPPORT))
+        return &timerSupportExtension;
+    if (is (CLAP_EXT_POSIX_FD_SUPPORT))
+        return &posixFdSupportExtension;
 
     return nullptr;
 }
@@ -334,6 +348,14 @@ void ClapPluginWrapper::fetchHostExtensions()
         hostExtensions.state = state;
     if (auto* latency = hostExtension<clap_host_latency_t> (host, CLAP_EXT_LATENCY); latency != nullptr && latency->changed != nullptr)
         hostExtensions.latency = latency;
+    if (auto* gui = hostExtension<clap_host_gui_t> (host, CLAP_EXT_GUI); gui != nullptr && gui->request_resize != nullptr)
+        hostExtensions.gui = gui;
+    if (auto* timers = hostExtension<clap_host_timer_support_t> (host, CLAP_EXT_TIMER_SUPPORT);
+        timers != nullptr && timers->register_timer != nullptr && timers->unregister_timer != nullptr)
+        hostExtensions.timerSupport = timers;
+    if (auto* fds = hostExtension<clap_host_posix_fd_support_t> (host, CLAP_EXT_POSIX_FD_SUPPORT);
+        fds != nullptr && fds->register_fd != nullptr && fds->unregister_fd != nullptr)
+        hostExtensions.posixFdSupport = fds;
 }
 
 void ClapPluginWrapper::logToHost (clap_log_severity severity, const juce::String& message) const

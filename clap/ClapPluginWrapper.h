@@ -9,7 +9,9 @@
 #include <juce_audio_processors/juce_audio_processors.h>
 
 #include "clap/ClapAbi.h"
+#include "clap/ClapEditorWindow.h"
 #include "clap/ClapGuard.h"
+#include "clap/ClapHostMessageLoop.h"
 #include "clap/ClapOutputEventQueue.h"
 #include "clap/ClapParameterTable.h"
 #include "clap/ClapPlayHead.h"
@@ -74,6 +76,25 @@ public:
     uint32_t tailSamples() const;
     bool setRenderMode (clap_plugin_render_mode mode);
 
+    // ---- gui: the editor embedded in the host's X11 window; main thread ----
+    bool guiIsApiSupported (const char* api, bool isFloating) const;
+    bool guiGetPreferredApi (const char** api, bool* isFloating) const;
+    bool guiCreate (const char* api, bool isFloating);
+    void guiDestroy();
+    bool guiSetScale (double scale);
+    bool guiGetSize (uint32_t* width, uint32_t* height) const;
+    bool guiCanResize() const;
+    bool guiGetResizeHints (clap_gui_resize_hints_t* hints) const;
+    bool guiAdjustSize (uint32_t* width, uint32_t* height) const;
+    bool guiSetSize (uint32_t width, uint32_t height);
+    bool guiSetParent (const clap_window_t* window);
+    bool guiShow();
+    bool guiHide();
+
+    // ---- the host's main loop pumping JUCE's; main thread ----
+    void onTimer (clap_id timerId);
+    void onFd (int fd, clap_posix_fd_flags_t flags);
+
     /** Tail length in samples for a rate: saturates at INT32_MAX (the host's "infinite");
         negative or non-finite lengths give 0. */
     static uint32_t tailSecondsToSamples (double seconds, double rate) noexcept;
@@ -113,6 +134,9 @@ private:
         const clap_host_log_t* log = nullptr;
         const clap_host_state_t* state = nullptr;
         const clap_host_latency_t* latency = nullptr;
+        const clap_host_gui_t* gui = nullptr;
+        const clap_host_timer_support_t* timerSupport = nullptr;
+        const clap_host_posix_fd_support_t* posixFdSupport = nullptr;
     };
 
     struct PortLayout
@@ -122,6 +146,9 @@ private:
     };
 
     bool isInitialised() const noexcept { return stage == Stage::initialised && processor != nullptr; }
+    /** Editor calls come on the main thread, which is JUCE's message thread, after create. */
+    bool isEditorCallAllowed() const;
+    bool askHostToResize (PixelSize size) const;
     bool isInsideAudioCall() const noexcept;
     void fetchHostExtensions();
     void logToHost (clap_log_severity severity, const juce::String& message) const;
@@ -148,7 +175,7 @@ private:
     void audioProcessorChanged (juce::AudioProcessor*, const ChangeDetails& details) override;
 
     // JUCE is initialised per instance and torn down last: this member is destroyed after the processor.
-    std::unique_ptr<juce::ScopedJuceInitialiser_GUI> juceInitialiser;
+    std::unique_ptr<ClapHostMessageLoop> messageLoop;
 
     clap_plugin_t clapPlugin {};
     const clap_host_t* host = nullptr;
@@ -158,6 +185,7 @@ private:
     std::unique_ptr<juce::AudioProcessor> processor;
     ClapParameterTable parameters;
     ClapPlayHead playHead;
+    std::unique_ptr<ClapEditorWindow> editorWindow; // between gui create and destroy
 
     std::atomic<bool> active { false };
     std::atomic<bool> processing { false };
@@ -217,4 +245,7 @@ extern const clap_plugin_state_t stateExtension;
 extern const clap_plugin_latency_t latencyExtension;
 extern const clap_plugin_tail_t tailExtension;
 extern const clap_plugin_render_t renderExtension;
+extern const clap_plugin_gui_t guiExtension;
+extern const clap_plugin_timer_support_t timerSupportExtension;
+extern const clap_plugin_posix_fd_support_t posixFdSupportExtension;
 } // namespace qvclap

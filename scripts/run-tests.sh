@@ -33,9 +33,9 @@ esac
 
 cmake --build "$build" -j "$jobs"
 
-# Tests that need a real window or the X clipboard skip themselves without a display;
-# they run again below inside a virtual one.
-display_tests='^(UiWindow|ProcessorClipboard)'
+# Tests that need a real window, the X clipboard or an editor embedded in a host window skip
+# themselves without a display; they run again below inside a virtual one.
+display_tests='^(UiWindow|ProcessorClipboard|EmbeddedEditor)'
 ctest --test-dir "$build" -j "$jobs" --output-on-failure --timeout 600
 if command -v xvfb-run > /dev/null; then
     xvfb-run -a ctest --test-dir "$build" -R "$display_tests" --output-on-failure --timeout 600

@@ -1,5 +1,7 @@
-// qvhost: a small command-line CLAP host for checking and rendering plug-ins offline.
+// qvhost: a small command-line CLAP host for checking and rendering plug-ins offline, and for
+// opening their editors in a window of its own.
 
+#include <chrono>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -10,6 +12,8 @@
 
 #include "tools/host/AudioData.h"
 #include "tools/host/ClapModule.h"
+#include "tools/host/HostWindow.h"
+#include "tools/host/PluginEditor.h"
 #include "tools/host/PluginInstance.h"
 #include "tools/host/Renderer.h"
 #include "tools/host/SanitizerOptions.h"
@@ -34,7 +38,14 @@ void printUsage()
         "      --realtime                                           render in real-time mode\n"
         "      --load-state FILE --save-state FILE                  plug-in state before / after\n"
         "  qvhost save-state PLUGIN.clap FILE [--set NAME=VALUE] [--set-text NAME=TEXT]\n"
-        "  qvhost load-state PLUGIN.clap FILE");
+        "  qvhost load-state PLUGIN.clap FILE\n"
+        "  qvhost gui PLUGIN.clap [options]                         embeds the editor in an X11 window of ours\n"
+        "      --screenshot OUT.png                                 picture of the window, taken after --seconds\n"
+        "      --seconds S                                          how long the editor stays open (1)\n"
+        "      --scale S                                            the host's scale, 2 = 200 % (1)\n"
+        "      --size WxH                                           size to ask for before embedding\n"
+        "      --resize-to WxH                                      host resize half-way (adjust_size, set_size)\n"
+        "      --pump both|timer|fd|none                            main-loop services the host offers (both)");
 }
 
 const char* orEmpty (const char* text) { return text != nullptr ? text : ""; }
@@ -308,6 +319,102 @@ int renderCommand (ClapModule& module, const Arguments& arguments)
     return 0;
 }
 
+bool parseSize (const std::string& text, WindowSize& size)
+{
+    const auto cross = text.find ('x');
+    double width = 0.0, height = 0.0;
+    if (cross == std::string::npos || ! parseNumber (text.substr (0, cross), 1.0, 32767.0, width)
+        || ! parseNumber (text.substr (cross + 1), 1.0, 32767.0, height))
+        return false;
+    size = { (uint32_t) width, (uint32_t) height };
+    return true;
+}
+
+void printEditorSize (const char* what, const PluginEditor& editor, const HostWindow& window)
+{
+    const auto size = editor.size().value_or (WindowSize {});
+    uint32_t childWidth = 0, childHeight = 0;
+    window.childSize (childWidth, childHeight);
+    std::printf ("%s: editor %u x %u, host window %u x %u, embedded window %u x %u\n", what, size.width, size.height,
+                 window.width(), window.height(), childWidth, childHeight);
+}
+
+int guiCommand (ClapModule& module, const Arguments& arguments)
+{
+    double seconds = 1.0, scale = 1.0;
+    if (! parseNumber (arguments.get ("--seconds", "1"), 0.0, 3600.0, seconds) || ! parseNumber (arguments.get ("--scale", "1"), 0.01, 100.0, scale))
+        return fail ("a number is out of range or unreadable");
+
+    PluginEditor::Options editorOptions;
+    editorOptions.scale = scale;
+    WindowSize size, resizeTo;
+    if (! arguments.get ("--size").empty())
+    {
+        if (! parseSize (arguments.get ("--size"), size))
+            return fail ("--size is WIDTHxHEIGHT");
+        editorOptions.size = size;
+    }
+    const bool resizeHalfWay = ! arguments.get ("--resize-to").empty();
+    if (resizeHalfWay && ! parseSize (arguments.get ("--resize-to"), resizeTo))
+        return fail ("--resize-to is WIDTHxHEIGHT");
+
+    HostOptions hostOptions;
+    hostOptions.printLog = true;
+    const auto pump = arguments.get ("--pump", "both");
+    if (pump != "both" && pump != "timer" && pump != "fd" && pump != "none")
+        return fail ("--pump is both, timer, fd or none");
+    hostOptions.offerTimerSupport = pump == "both" || pump == "timer";
+    hostOptions.offerPosixFdSupport = pump == "both" || pump == "fd";
+
+    std::string error;
+    auto window = HostWindow::open (320, 240, "qvhost", error);
+    if (! window)
+        return fail (error);
+
+    auto instance = PluginInstance::create (module, error, hostOptions);
+    if (! instance)
+        return fail (error);
+
+    const auto started = instance->record().resizeRequests.load();
+    {
+        auto editor = PluginEditor::open (*instance, *window, editorOptions, error);
+        if (! editor)
+            return fail (error);
+
+        const auto hints = editor->resizeHints();
+        std::printf ("Editor open (offering %s): resizable %s", pump.c_str(), hints ? "yes" : "no");
+        if (hints && hints->preserve_aspect_ratio)
+            std::printf (", aspect %u:%u", hints->aspect_ratio_width, hints->aspect_ratio_height);
+        std::printf ("\n");
+
+        const auto half = std::chrono::milliseconds ((long long) (seconds * 500.0));
+        instance->runMainLoop (half);
+        printEditorSize ("Opened", *editor, *window);
+
+        if (resizeHalfWay)
+        {
+            if (! editor->resizeTo (resizeTo))
+                return fail ("the plug-in refused the size");
+            instance->runMainLoop (std::chrono::milliseconds (50));
+            printEditorSize ("Resized", *editor, *window);
+        }
+
+        instance->runMainLoop (half);
+        const auto screenshot = arguments.get ("--screenshot");
+        if (! screenshot.empty())
+        {
+            if (! window->writeScreenshot (screenshot, error))
+                return fail (error);
+            std::printf ("Screenshot: %s\n", screenshot.c_str());
+        }
+    }
+
+    std::printf ("Closed; the plug-in asked %d time(s) for a new size; X errors: %d; timers left %zu, descriptors left %zu\n",
+                 instance->record().resizeRequests.load() - started, HostWindow::errorCount(), instance->registeredTimerCount(),
+                 instance->registeredFdCount());
+    return 0;
+}
+
 int saveStateCommand (ClapModule& module, const Arguments& arguments)
 {
     if (arguments.positional.size() < 2)
@@ -384,6 +491,8 @@ int main (int argc, char** argv)
         return saveStateCommand (*module, arguments);
     if (command == "load-state")
         return loadStateCommand (*module, arguments);
+    if (command == "gui")
+        return guiCommand (*module, arguments);
 
     printUsage();
     return 2;

@@ -154,10 +154,11 @@ TEST_F (ProductModule, OffersItsExtensionsAndNothingElse)
     ASSERT_NE (instance, nullptr);
 
     for (const char* id : { CLAP_EXT_AUDIO_PORTS, CLAP_EXT_AUDIO_PORTS_CONFIG, CLAP_EXT_PARAMS, CLAP_EXT_STATE,
-                            CLAP_EXT_LATENCY, CLAP_EXT_TAIL, CLAP_EXT_RENDER, CLAP_EXT_NOTE_PORTS })
+                            CLAP_EXT_LATENCY, CLAP_EXT_TAIL, CLAP_EXT_RENDER, CLAP_EXT_NOTE_PORTS, "clap.gui",
+                            "clap.timer-support", "clap.posix-fd-support" })
         EXPECT_NE (instance->extension (id), nullptr) << id;
 
-    for (const char* id : { "clap.gui", "clap.timer-support", "clap.posix-fd-support", "clap.voice-info",
+    for (const char* id : { "clap.gui ", "clap.voice-info",
                             "clap.params ", "clap.state-context/2", "", "clap.audio-ports-config-info/1" })
         EXPECT_EQ (instance->extension (id), nullptr) << id;
 

@@ -1,7 +1,9 @@
 #include "tools/host/PluginInstance.h"
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
+#include <poll.h>
 
 #include "tools/host/MemoryStreams.h"
 
@@ -130,6 +132,83 @@ std::unique_ptr<PluginInstance> PluginInstance::create (ClapModule& module, std:
             from (host).hostRecord.addViolation ("audio ports rescan off the main thread");
     };
 
+    self.hostTimerSupport.register_timer = [] (const clap_host_t* host, uint32_t periodMs, clap_id* timerId)
+    {
+        auto& instance = from (host);
+        if (! instance.onMainThread())
+            instance.hostRecord.addViolation ("register_timer off the main thread");
+        if (timerId == nullptr)
+            return false;
+
+        const auto period = std::chrono::milliseconds (std::max<uint32_t> (1, periodMs));
+        *timerId = instance.nextTimerId++;
+        instance.timers.push_back ({ *timerId, period, std::chrono::steady_clock::now() + period });
+        ++instance.hostRecord.timersRegistered;
+        return true;
+    };
+    self.hostTimerSupport.unregister_timer = [] (const clap_host_t* host, clap_id timerId)
+    {
+        auto& instance = from (host);
+        if (! instance.onMainThread())
+            instance.hostRecord.addViolation ("unregister_timer off the main thread");
+        const auto it = std::find_if (instance.timers.begin(), instance.timers.end(), [=] (const Timer& t) { return t.id == timerId; });
+        if (it == instance.timers.end())
+            return false;
+        instance.timers.erase (it);
+        return true;
+    };
+
+    self.hostPosixFdSupport.register_fd = [] (const clap_host_t* host, int fd, clap_posix_fd_flags_t flags)
+    {
+        auto& instance = from (host);
+        if (! instance.onMainThread())
+            instance.hostRecord.addViolation ("register_fd off the main thread");
+        // Level-triggered: a writable descriptor would wake the loop on every pass.
+        if ((flags & CLAP_POSIX_FD_WRITE) != 0)
+            instance.hostRecord.addViolation ("a file descriptor registered for writing");
+        const auto known = std::any_of (instance.fds.begin(), instance.fds.end(), [=] (const WatchedFd& w) { return w.fd == fd; });
+        if (fd < 0 || known)
+            return false;
+        instance.fds.push_back ({ fd, flags });
+        ++instance.hostRecord.fdsRegistered;
+        return true;
+    };
+    self.hostPosixFdSupport.modify_fd = [] (const clap_host_t* host, int fd, clap_posix_fd_flags_t flags)
+    {
+        auto& instance = from (host);
+        for (auto& watched : instance.fds)
+            if (watched.fd == fd)
+            {
+                watched.flags = flags;
+                return true;
+            }
+        return false;
+    };
+    self.hostPosixFdSupport.unregister_fd = [] (const clap_host_t* host, int fd)
+    {
+        auto& instance = from (host);
+        if (! instance.onMainThread())
+            instance.hostRecord.addViolation ("unregister_fd off the main thread");
+        const auto it = std::find_if (instance.fds.begin(), instance.fds.end(), [=] (const WatchedFd& w) { return w.fd == fd; });
+        if (it == instance.fds.end())
+            return false;
+        instance.fds.erase (it);
+        return true;
+    };
+
+    self.hostGui.resize_hints_changed = [] (const clap_host_t*) {};
+    self.hostGui.request_resize = [] (const clap_host_t* host, uint32_t width, uint32_t height)
+    {
+        auto& instance = from (host);
+        ++instance.hostRecord.resizeRequests;
+        instance.hostRecord.lastRequestedWidth.store (width);
+        instance.hostRecord.lastRequestedHeight.store (height);
+        return instance.onResizeRequest != nullptr && instance.onResizeRequest (width, height);
+    };
+    self.hostGui.request_show = [] (const clap_host_t*) { return false; };
+    self.hostGui.request_hide = [] (const clap_host_t*) { return false; };
+    self.hostGui.closed = [] (const clap_host_t*, bool) {};
+
     const auto* factory = module.getFactory();
     const clap_plugin_descriptor_t* descriptor = pluginId.empty() ? nullptr : module.findDescriptor (pluginId);
     if (descriptor == nullptr && pluginId.empty() && factory->get_plugin_count (factory) > 0)
@@ -203,6 +282,12 @@ const void* PluginInstance::hostGetExtension (const clap_host_t* host, const cha
         return &self.hostTail;
     if (is (CLAP_EXT_AUDIO_PORTS) && options.offerAudioPorts)
         return &self.hostAudioPorts;
+    if (is (CLAP_EXT_TIMER_SUPPORT) && options.offerTimerSupport)
+        return &self.hostTimerSupport;
+    if (is (CLAP_EXT_POSIX_FD_SUPPORT) && options.offerPosixFdSupport)
+        return &self.hostPosixFdSupport;
+    if (is (CLAP_EXT_GUI) && options.offerGui)
+        return &self.hostGui;
     return nullptr;
 }
 
@@ -260,6 +345,110 @@ void PluginInstance::runMainThreadCallbacks()
 {
     if (callbackPending.exchange (false) && clapPlugin != nullptr)
         clapPlugin->on_main_thread (clapPlugin);
+}
+
+//==============================================================================
+void PluginInstance::runMainLoop (std::chrono::milliseconds duration)
+{
+    const auto end = std::chrono::steady_clock::now() + duration;
+    for (auto now = std::chrono::steady_clock::now(); now < end; now = std::chrono::steady_clock::now())
+        runLoopPass (std::chrono::duration_cast<std::chrono::milliseconds> (end - now));
+}
+
+bool PluginInstance::runMainLoopUntil (const std::function<bool()>& condition, std::chrono::milliseconds limit)
+{
+    const auto end = std::chrono::steady_clock::now() + limit;
+    while (! condition())
+    {
+        if (std::chrono::steady_clock::now() >= end)
+            return false;
+        runLoopPass (std::chrono::milliseconds (5));
+    }
+    return true;
+}
+
+void PluginInstance::runLoopPass (std::chrono::milliseconds longestWait)
+{
+    auto wait = longestWait;
+    const auto now = std::chrono::steady_clock::now();
+    for (const auto& timer : timers)
+        wait = std::min (wait, std::chrono::duration_cast<std::chrono::milliseconds> (std::max (timer.due - now, std::chrono::steady_clock::duration::zero())));
+
+    std::vector<pollfd> polled;
+    for (const auto& watched : fds)
+    {
+        short events = 0;
+        if ((watched.flags & CLAP_POSIX_FD_READ) != 0)
+            events |= POLLIN;
+        if ((watched.flags & CLAP_POSIX_FD_WRITE) != 0)
+            events |= POLLOUT;
+        polled.push_back ({ watched.fd, events, 0 });
+    }
+
+    const auto ready = ::poll (polled.data(), (nfds_t) polled.size(), (int) std::max<long long> (0, (long long) wait.count()));
+    const auto* fdSupport = static_cast<const clap_plugin_posix_fd_support_t*> (extension (CLAP_EXT_POSIX_FD_SUPPORT));
+
+    for (size_t i = 0; ready > 0 && i < polled.size(); ++i)
+    {
+        const auto& result = polled[i];
+        // A callback may have unregistered this one, or others.
+        const auto stillWatched = std::any_of (fds.begin(), fds.end(), [&] (const WatchedFd& w) { return w.fd == result.fd; });
+        if (result.revents == 0 || ! stillWatched)
+            continue;
+
+        if ((result.revents & POLLNVAL) != 0)
+        {
+            hostRecord.addViolation ("a registered file descriptor was closed");
+            fds.erase (std::remove_if (fds.begin(), fds.end(), [&] (const WatchedFd& w) { return w.fd == result.fd; }), fds.end());
+            continue;
+        }
+
+        uint32_t flags = 0;
+        if ((result.revents & POLLIN) != 0)
+            flags |= CLAP_POSIX_FD_READ;
+        if ((result.revents & POLLOUT) != 0)
+            flags |= CLAP_POSIX_FD_WRITE;
+        if ((result.revents & (POLLERR | POLLHUP)) != 0)
+            flags |= CLAP_POSIX_FD_ERROR;
+
+        if (fdSupport != nullptr && fdSupport->on_fd != nullptr)
+        {
+            ++fdCallbacks;
+            fdSupport->on_fd (clapPlugin, result.fd, flags);
+        }
+    }
+
+    fireDueTimers();
+    runMainThreadCallbacks();
+
+    if (onLoopPass != nullptr)
+        onLoopPass();
+}
+
+void PluginInstance::fireDueTimers()
+{
+    const auto* timerSupport = static_cast<const clap_plugin_timer_support_t*> (extension (CLAP_EXT_TIMER_SUPPORT));
+    const auto now = std::chrono::steady_clock::now();
+    std::vector<clap_id> due;
+
+    for (auto& timer : timers)
+    {
+        if (timer.due > now)
+            continue;
+        timer.due = std::max (timer.due + timer.period, now + std::chrono::milliseconds (1));
+        due.push_back (timer.id);
+    }
+
+    for (const auto id : due)
+    {
+        // A callback may have unregistered a later timer of this pass.
+        const auto stillRegistered = std::any_of (timers.begin(), timers.end(), [=] (const Timer& t) { return t.id == id; });
+        if (stillRegistered && timerSupport != nullptr && timerSupport->on_timer != nullptr)
+        {
+            ++timerCallbacks;
+            timerSupport->on_timer (clapPlugin, id);
+        }
+    }
 }
 
 //==============================================================================

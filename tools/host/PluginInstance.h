@@ -1,6 +1,8 @@
 #pragma once
 
 #include <atomic>
+#include <chrono>
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <optional>
@@ -24,6 +26,10 @@ struct HostOptions
     bool offerLatency = true;
     bool offerTail = true;
     bool offerAudioPorts = true;
+    /** The main-loop services a plug-in's editor needs; a host without both gets no editor. */
+    bool offerTimerSupport = true;
+    bool offerPosixFdSupport = true;
+    bool offerGui = true;
     /** Offers a params table without request_flush: a plug-in must treat it as missing. */
     bool partialParams = false;
     /** Echo the plug-in's log lines on stderr. */
@@ -73,6 +79,11 @@ public:
     std::atomic<int> markDirtyCalls { 0 };
     std::atomic<int> latencyChangedCalls { 0 };
     std::atomic<int> tailChangedCalls { 0 };
+    std::atomic<int> timersRegistered { 0 };
+    std::atomic<int> fdsRegistered { 0 };
+    std::atomic<int> resizeRequests { 0 };
+    std::atomic<uint32_t> lastRequestedWidth { 0 };
+    std::atomic<uint32_t> lastRequestedHeight { 0 };
 
     void addLog (int severity, const std::string& message);
     void addViolation (const std::string& what);
@@ -116,6 +127,21 @@ public:
     /** Runs on_main_thread when the plug-in asked for a callback. */
     void runMainThreadCallbacks();
 
+    // ---- the host's main loop: the plug-in's timers and file descriptors, main thread ----
+    /** Runs the loop for this long: due timers, readable descriptors, requested callbacks. */
+    void runMainLoop (std::chrono::milliseconds duration);
+    /** Runs the loop until the condition holds; false when the time limit came first. */
+    bool runMainLoopUntil (const std::function<bool()>& condition, std::chrono::milliseconds limit);
+    /** Called on every pass of the loop (the host's own window events). */
+    std::function<void()> onLoopPass;
+    /** Answers the plug-in's request_resize; without one the host refuses. */
+    std::function<bool (uint32_t width, uint32_t height)> onResizeRequest;
+    size_t registeredTimerCount() const { return timers.size(); }
+    size_t registeredFdCount() const { return fds.size(); }
+    /** How often the plug-in's on_timer and on_fd were called. */
+    int timerCallbackCount() const { return timerCallbacks; }
+    int fdCallbackCount() const { return fdCallbacks; }
+
     // ---- params ----
     std::vector<ParamInfo> parameters() const;
     std::optional<ParamInfo> findParameter (const std::string& name) const;
@@ -148,6 +174,22 @@ private:
     bool onMainThread() const { return std::this_thread::get_id() == mainThread; }
     bool onAudioThread() const { return std::this_thread::get_id() == audioThread.load(); }
 
+    struct Timer
+    {
+        clap_id id = CLAP_INVALID_ID;
+        std::chrono::milliseconds period {};
+        std::chrono::steady_clock::time_point due {};
+    };
+
+    struct WatchedFd
+    {
+        int fd = -1;
+        uint32_t flags = 0;
+    };
+
+    void runLoopPass (std::chrono::milliseconds longestWait);
+    void fireDueTimers();
+
     HostOptions options;
     HostRecord hostRecord;
     clap_host_t clapHost {};
@@ -158,6 +200,15 @@ private:
     clap_host_latency_t hostLatency {};
     clap_host_tail_t hostTail {};
     clap_host_audio_ports_t hostAudioPorts {};
+    clap_host_timer_support_t hostTimerSupport {};
+    clap_host_posix_fd_support_t hostPosixFdSupport {};
+    clap_host_gui_t hostGui {};
+
+    std::vector<Timer> timers;
+    std::vector<WatchedFd> fds;
+    clap_id nextTimerId = 1;
+    int timerCallbacks = 0;
+    int fdCallbacks = 0;
 
     const clap_plugin_t* clapPlugin = nullptr;
     std::thread::id mainThread;

@@ -18,6 +18,51 @@ namespace
 {
 using namespace wrappertest;
 
+/** An editor with the product's size rules that shows whether JUCE's loop runs inside the host:
+    it paints `editorColourBeforeTimer` until its first timer tick and `editorColourAfterTimer`
+    after. When the host changes "Steps" to n it resizes itself to 24 n x 23 n, the way a grip
+    would. */
+class WrapperTestEditor final : public juce::AudioProcessorEditor, private juce::Timer
+{
+public:
+    WrapperTestEditor (juce::AudioProcessor& processor, juce::AudioParameterInt& stepsToWatch)
+        : juce::AudioProcessorEditor (processor), steps (stepsToWatch), lastSteps (steps.get())
+    {
+        setResizable (true, false);
+        setResizeLimits (editorMinimumWidth, editorMinimumHeight, editorMaximumWidth, editorMaximumHeight);
+        getConstrainer()->setFixedAspectRatio ((double) editorBaseWidth / editorBaseHeight);
+        setSize (editorBaseWidth, editorBaseHeight);
+        setOpaque (true);
+        startTimer (20);
+    }
+
+    void paint (juce::Graphics& g) override
+    {
+        g.fillAll (juce::Colour (ticked ? editorColourAfterTimer : editorColourBeforeTimer));
+    }
+
+private:
+    void timerCallback() override
+    {
+        if (! ticked)
+        {
+            ticked = true;
+            repaint();
+        }
+
+        const auto now = steps.get();
+        if (now != lastSteps)
+        {
+            lastSteps = now;
+            setSize (24 * now, 23 * now);
+        }
+    }
+
+    juce::AudioParameterInt& steps;
+    int lastSteps;
+    bool ticked = false;
+};
+
 class WrapperTestProcessor final : public juce::AudioProcessor
 {
 public:
@@ -27,7 +72,8 @@ public:
                                     .withOutput ("Output", juce::AudioChannelSet::stereo(), true)),
           allocateWhileProcessing (variant == "allocating"),
           lockWhileProcessing (variant == "locking"),
-          mapWhileProcessing (variant == "mapping")
+          mapWhileProcessing (variant == "mapping"),
+          offersEditor (variant != "no-editor")
     {
         if (variant == "collision")
         {
@@ -52,7 +98,7 @@ public:
         addParameter (tailMode = new juce::AudioParameterChoice (juce::ParameterID { "tailMode", 1 }, "Tail Mode",
                                                                  juce::StringArray { "1.5 s", "infinite", "NaN", "huge", "negative", "none" }, 0));
         addParameter (release = new juce::AudioParameterBool (juce::ParameterID { "release", 1 }, "Release", false));
-        addParameter (new juce::AudioParameterInt (juce::ParameterID { "steps", 1 }, "Steps", 1, 64, 16));
+        addParameter (steps = new juce::AudioParameterInt (juce::ParameterID { "steps", 1 }, "Steps", 1, 64, 16));
 
         auto loop = std::make_unique<juce::AudioProcessorParameterGroup> ("loop", "Loop", "|");
         loop->addChild (std::make_unique<juce::AudioParameterChoice> (juce::ParameterID { "feedback", 1 }, "Feedback",
@@ -65,8 +111,11 @@ public:
     const juce::String getName() const override { return "Wrapper Test"; }
     bool acceptsMidi() const override { return false; }
     bool producesMidi() const override { return false; }
-    bool hasEditor() const override { return false; }
-    juce::AudioProcessorEditor* createEditor() override { return nullptr; }
+    bool hasEditor() const override { return offersEditor && steps != nullptr; }
+    juce::AudioProcessorEditor* createEditor() override
+    {
+        return hasEditor() ? new WrapperTestEditor (*this, *steps) : nullptr;
+    }
     int getNumPrograms() override { return 1; }
     int getCurrentProgram() override { return 0; }
     void setCurrentProgram (int) override {}
@@ -247,9 +296,11 @@ private:
     juce::AudioParameterBool* probe = nullptr;
     juce::AudioParameterChoice* tailMode = nullptr;
     juce::AudioParameterBool* release = nullptr;
+    juce::AudioParameterInt* steps = nullptr;
     const bool allocateWhileProcessing;
     const bool lockWhileProcessing;
     const bool mapWhileProcessing;
+    const bool offersEditor;
     juce::CriticalSection processingLock;
     int blockCount = 0;
     int resetCount = 0;

@@ -20,6 +20,16 @@ inline constexpr unsigned char reportChanges = 4;
 inline constexpr unsigned char changeLatency = 8;
 inline constexpr int changedLatency = 32;
 
+// The test editor's size rules (logical pixels) and the colours that show whether its timer ran.
+inline constexpr int editorBaseWidth = 480;
+inline constexpr int editorBaseHeight = 460;
+inline constexpr int editorMinimumWidth = 240;
+inline constexpr int editorMinimumHeight = 230;
+inline constexpr int editorMaximumWidth = 960;
+inline constexpr int editorMaximumHeight = 920;
+inline constexpr unsigned int editorColourBeforeTimer = 0xffff0000;
+inline constexpr unsigned int editorColourAfterTimer = 0xff00ff00;
+
 // With "probe" on, channel 0 of the output carries these values at these sample indices.
 enum ProbeSlot
 {
