@@ -44,6 +44,9 @@ public:
     juce::AudioProcessorEditor* createEditor() override;
     void getStateInformation (juce::MemoryBlock& destData) override;
     void setStateInformation (const void* data, int sizeInBytes) override;
+    /** The host state's road: false, with nothing changed (not even the preset name or the lock
+        list), for data that is not a framed document of this product. */
+    bool receiveHostState (const void* data, int sizeInBytes) override;
 
     /** The image data of all instances; created on first use, released with the last user. */
     static std::shared_ptr<SharedData> getSharedData();

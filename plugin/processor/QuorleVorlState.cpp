@@ -242,17 +242,22 @@ void QuorleVorlProcessor::getStateInformation (juce::MemoryBlock& destData)
 
 void QuorleVorlProcessor::setStateInformation (const void* data, int sizeInBytes)
 {
+    receiveHostState (data, sizeInBytes);
+}
+
+bool QuorleVorlProcessor::receiveHostState (const void* data, int sizeInBytes)
+{
     const auto element = StateDocument::readFramed (data, sizeInBytes);
 
     if (element == nullptr || ! StateDocument::hasStateTag (*element))
-        return;
+        return false;
 
     presetName = element->getStringAttribute ("Preset");
     lockedParametersText = element->getStringAttribute ("ParameterLock");
     lockedParameters.clear();
     lockedParameters.addTokens (lockedParametersText, lockSeparator, "");
 
-    applyStateXml (element.get(), false);
+    return applyStateXml (element.get(), false);
 }
 
 //==============================================================================
