@@ -73,6 +73,8 @@ public:
     std::atomic<int> markDirtyCalls { 0 };
     std::atomic<int> latencyChangedCalls { 0 };
     std::atomic<int> tailChangedCalls { 0 };
+    /** How often the plug-in asked for the host's tail extension. */
+    std::atomic<int> tailExtensionQueries { 0 };
 
     void addLog (int severity, const std::string& message);
     void addViolation (const std::string& what);
