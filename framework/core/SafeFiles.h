@@ -27,8 +27,17 @@ bool replaceFileAtomically (const juce::File& target, const juce::String& text);
     beyond U+10FFFF: text that JUCE reads and writes back unchanged. */
 bool isStrictUtf8 (const void* bytes, size_t numBytes);
 
-/** Decodes file bytes as text the way JUCE's readers do (UTF-8, or UTF-16 with a byte-order mark);
-    bytes that are not valid UTF-8 give an empty text. */
+/** UTF-8 bytes as text, leniently: every byte that does not belong to a well-formed character
+    (a Latin-1 letter written by another tool, a cut-off sequence, an overlong form, a surrogate)
+    becomes U+FFFD, and the rest of the text is kept as it is. */
+juce::String decodeUtf8Leniently (const void* bytes, size_t numBytes);
+
+/** The same for text already held by a juce::String that may carry such bytes (JUCE keeps the
+    bytes of String::fromUTF8 as given, and its readers then misread them). */
+juce::String withValidUtf8 (const juce::String& text);
+
+/** Decodes file bytes as text (UTF-16 with a byte-order mark, else UTF-8 read leniently, a
+    leading byte-order mark dropped). Bytes holding a NUL character are not text: empty answer. */
 juce::String decodeText (const juce::MemoryBlock& bytes);
 
 /** Parses an XML document held in memory.

@@ -122,8 +122,11 @@ bool hasStateTag (const juce::XmlElement& element)
 }
 
 //==============================================================================
-std::unique_ptr<juce::XmlElement> parseText (const juce::String& text)
+std::unique_ptr<juce::XmlElement> parseText (const juce::String& heldText)
 {
+    // Pasted text arrives as JUCE made it, which keeps bytes that are not UTF-8 as they came.
+    const auto text = tivorn::withValidUtf8 (heldText);
+
     if (text.getNumBytesAsUTF8() > maximumDocumentBytes)
         return {};
 
@@ -158,10 +161,12 @@ std::unique_ptr<juce::XmlElement> parseBytes (const void* data, size_t numBytes)
     end = std::find (bytes, end, '\0');
     const auto length = (int) (end - bytes);
 
-    if (length == 0 || ! tivorn::isStrictUtf8 (bytes, (size_t) length))
+    if (length == 0)
         return {};
 
-    return parseText (juce::String::fromUTF8 (bytes, length));
+    // One byte of another encoding (a Latin-1 name written by some other tool) must not cost the
+    // whole document: it reads as U+FFFD and only its own value can suffer.
+    return parseText (tivorn::decodeUtf8Leniently (bytes, (size_t) length));
 }
 
 void writeFramed (const juce::XmlElement& element, juce::MemoryBlock& destination)

@@ -30,7 +30,8 @@ bool hasStateTag (const juce::XmlElement& element);
     read; child elements, which our documents never have, are not parsed at all. */
 std::unique_ptr<juce::XmlElement> parseText (const juce::String& text);
 
-/** The same for raw bytes: they must be valid UTF-8 (a leading byte-order mark is skipped). */
+/** The same for raw bytes, read as UTF-8 up to the first zero byte (a leading byte-order mark is
+    skipped); a byte that is not UTF-8 reads as U+FFFD. */
 std::unique_ptr<juce::XmlElement> parseBytes (const void* data, size_t numBytes);
 
 /** JUCE's binary XML framing: magic, 32-bit byte count, the single-line UTF-8 text and a zero byte. */

@@ -526,8 +526,40 @@ TEST (PluginSettings, OnlyTextThatSurvivesAWriteAndReadBackCountsAsReadable)
     for (const auto& c : cases)
         EXPECT_EQ (tivorn::isStrictUtf8 (c.bytes.data(), c.bytes.size()), c.accepted) << juce::String::toHexString (c.bytes.data(), (int) c.bytes.size());
 
+}
+
+TEST (PluginSettings, ABytePatternThatIsNotUtf8CostsOnlyItsOwnCharacterAndSurvivesTheNextSave)
+{
+    // A Latin-1 path written by another tool, a stray continuation byte and an overlong form.
+    const std::string file = "<QuorleVorl_GLOBAL_SETTINGS WindowSize=\"1.5\" CustomSamplesPath=\"/home/j\xe9r\xf4me/S\x80mples\" "
+                             "Brightness=\"\xc1\x91\" HardClip=\"1\"/>";
+    const juce::String replacement = juce::String::charToString ((juce::juce_wchar) 0xfffd);
+
     qvtest::ScopedDataHome home;
-    writeFile (productFile (home), "<QuorleVorl_GLOBAL_SETTINGS Window\xc1\x91Size=\"2\"/>");
-    PluginSettings settings;
-    EXPECT_EQ (settings.loadProductSettings (true)->getNumAttributes(), 0) << "broken text is an unreadable file";
+    writeFile (productFile (home), file);
+    {
+        PluginSettings settings;
+        EXPECT_EQ (settings.getProductDouble ("WindowSize", 1.0), 1.5);
+        EXPECT_TRUE (settings.getProductBool ("HardClip", false));
+        EXPECT_EQ (settings.getProductString ("CustomSamplesPath"), "/home/j" + replacement + "r" + replacement + "me/S" + replacement + "mples");
+        EXPECT_EQ (settings.getProductString ("Brightness"), replacement + replacement);
+        EXPECT_EQ (settings.getProductDouble ("Brightness", 0.25), 0.0) << "an unreadable number reads as JUCE reads it";
+
+        settings.setProductDouble ("Contrast", 0.125, false);
+        ASSERT_TRUE (settings.saveProductSettings());
+    }
+
+    // The save wrote valid UTF-8 and kept every key the user had.
+    juce::MemoryBlock saved;
+    ASSERT_TRUE (productFile (home).loadFileAsData (saved));
+    EXPECT_TRUE (tivorn::isStrictUtf8 (saved.getData(), saved.getSize()));
+    PluginSettings again;
+    EXPECT_EQ (again.getProductDouble ("WindowSize", 1.0), 1.5);
+    EXPECT_EQ (again.getProductDouble ("Contrast", 0.0), 0.125);
+    EXPECT_TRUE (again.getProductBool ("HardClip", false));
+    EXPECT_EQ (again.loadProductSettings (true)->getNumAttributes(), 5);
+
+    // A NUL is not text: the file stays unread, as before.
+    writeFile (productFile (home), std::string ("<QuorleVorl_GLOBAL_SETTINGS WindowSize=\"1.5\"/>") + std::string (1, '\0'));
+    EXPECT_EQ (PluginSettings().getProductDouble ("WindowSize", 1.0), 1.0);
 }

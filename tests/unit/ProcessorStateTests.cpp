@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <future>
 #include <string>
 #include <thread>
@@ -838,6 +839,52 @@ TEST (ProcessorPresets, AHandWrittenPresetWithTheMarkerIsApplied)
 
     processor.loadPreset (file.getFullPathName());
     EXPECT_EQ (valueOf (processor, "Echo Mix"), 0.75f);
+}
+
+TEST (ProcessorPresets, PresetsPastedTextAndHostStatesWithBytesThatAreNotUtf8KeepEveryReadableValue)
+{
+    // A Latin-1 author name written by another tool, and one value that is nothing but such a byte
+    // (no number: it reads as 0, as every present text without a number does).
+    const std::string text = "<?xml version=\"1.0\"?>\n<QuorleVorl_SETTINGS Author=\"J\xe9r\xf4me\" EchoMix=\"0.75\" "
+                             "EchoTone=\"\xe9\" EchoSwing=\"0.5\" EchoTimeMinimumMs=\"1\"/>\n";
+
+    ScratchFolder scratch;
+    const auto presetFile = scratch.folder.getChildFile ("Latin.qwp");
+    ASSERT_TRUE (presetFile.replaceWithData (text.data(), text.size()));
+
+    juce::MemoryBlock framed;
+    {
+        const auto length = (juce::uint32) text.size() + 1;
+        framed.append ("VC2!", 4);
+        framed.append (&length, 4);
+        framed.append (text.data(), text.size());
+        framed.append ("", 1);
+    }
+
+    const struct
+    {
+        const char* road;
+        std::function<bool (QuorleVorlProcessor&)> apply;
+    } roads[] = {
+        { "preset file", [&] (QuorleVorlProcessor& p) { p.loadPreset (presetFile.getFullPathName()); return true; } },
+        // The clipboard hands over what JUCE made of the bytes: a String holding them unchanged.
+        { "pasted text", [&] (QuorleVorlProcessor& p)
+          {
+              const auto pasted = vorl::StateDocument::parseText (juce::String::fromUTF8 (text.data(), (int) text.size()));
+              return p.applyStateXml (pasted.get(), false);
+          } },
+        { "host state", [&] (QuorleVorlProcessor& p) { return p.receiveHostState (framed.getData(), (int) framed.getSize()); } },
+    };
+
+    for (const auto& road : roads)
+    {
+        QuorleVorlProcessor processor;
+        setValue (processor, "Echo Tone", 0.9f);
+        ASSERT_TRUE (road.apply (processor)) << road.road;
+        EXPECT_EQ (valueOf (processor, "Echo Mix"), 0.75f) << road.road;
+        EXPECT_EQ (valueOf (processor, "Echo Swing"), 0.5f) << road.road;
+        EXPECT_EQ (valueOf (processor, "Echo Tone"), 0.0f) << road.road;
+    }
 }
 
 //==============================================================================

@@ -156,20 +156,34 @@ TEST (StateDocumentBytes, AByteOrderMarkIsSkippedAndTheTextEndsAtAZeroByte)
     EXPECT_EQ (StateDocument::parseBytes (cut, sizeof (cut)), nullptr);
 }
 
-TEST (StateDocumentBytes, InvalidUtf8IsRefused)
+TEST (StateDocumentBytes, BytesThatAreNotUtf8ReadAsReplacementCharactersAndCostNothingElse)
 {
-    const std::string cases[] = {
-        std::string ("<QuorleVorl_SETTINGS a=\"\xff\"/>"),
-        std::string ("<QuorleVorl_SETTINGS a=\"\xc3\"/>"),
-        std::string ("<QuorleVorl_SETTINGS a=\"1\"/>\xf0"),
-        std::string ("<QuorleVorl_SETTINGS a=\"1\"/>\xe2\x82"),
+    const auto fffd = juce::String::charToString ((juce::juce_wchar) 0xfffd);
+    const struct
+    {
+        std::string bytes;
+        juce::String a;
+    } cases[] = {
+        { "<QuorleVorl_SETTINGS a=\"\xff\" b=\"2\"/>", fffd },
+        { "<QuorleVorl_SETTINGS a=\"\xc3\" b=\"2\"/>", fffd },                      // cut-off two-byte form
+        { "<QuorleVorl_SETTINGS a=\"caf\xe9\" b=\"2\"/>", "caf" + fffd },           // Latin-1
+        { "<QuorleVorl_SETTINGS a=\"\xed\xa0\x80\" b=\"2\"/>", fffd + fffd + fffd }, // a surrogate, byte by byte
+        { "<QuorleVorl_SETTINGS a=\"1\" b=\"2\"/>\xf0", "1" },
+        { "<QuorleVorl_SETTINGS a=\"1\" b=\"2\"/>\xe2\x82", "1" },
+        { "<QuorleVorl_SETTINGS a=\"\xe2\x82\xac\" b=\"2\"/>", juce::String::charToString ((juce::juce_wchar) 0x20ac) },
     };
 
-    for (const auto& text : cases)
-        EXPECT_EQ (StateDocument::parseBytes (text.data(), text.size()), nullptr);
+    for (const auto& c : cases)
+    {
+        const auto element = StateDocument::parseBytes (c.bytes.data(), c.bytes.size());
+        ASSERT_NE (element, nullptr) << c.bytes;
+        EXPECT_EQ (element->getStringAttribute ("a"), c.a) << c.bytes;
+        EXPECT_EQ (element->getStringAttribute ("b"), "2") << c.bytes;
+    }
 
-    const std::string valid ("<QuorleVorl_SETTINGS a=\"\xe2\x82\xac\"/>");
-    EXPECT_NE (StateDocument::parseBytes (valid.data(), valid.size()), nullptr);
+    // A name made unreadable by such a byte still makes a damaged start tag.
+    const std::string brokenName ("<QuorleVorl_SETTINGS Echo\xe9Mix=\"1\"/>");
+    EXPECT_EQ (StateDocument::parseBytes (brokenName.data(), brokenName.size()), nullptr);
 }
 
 //==============================================================================
