@@ -86,7 +86,7 @@ void PluginNotifications::checkForNotifications()
     }
     else
     {
-        cache.create();
+        createEmptyFileIfMissing (cache, juce::File (settings.getMakerFolder()));
     }
 
     if (requestAddress.isNotEmpty())
@@ -120,7 +120,7 @@ void PluginNotifications::run()
 
     // A cache that cannot be written costs the next start its early notice, not this one.
     const auto cacheText = text.replace ("\r\n", "\n").replace ("\r", "\n").replace ("\n", "\r\n");
-    replaceFileAtomically (juce::File (settings.getNewsCacheFile()), cacheText);
+    replaceFileAtomically (juce::File (settings.getNewsCacheFile()), cacheText, juce::File (settings.getMakerFolder()));
 
     queueDocument (document.get());
 }

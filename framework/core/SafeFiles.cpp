@@ -1,6 +1,7 @@
 #include "framework/core/SafeFiles.h"
 
 #include <cerrno>
+#include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -11,6 +12,36 @@ namespace tivorn
 namespace
 {
 constexpr size_t readChunkBytes = 16384;
+/** Links followed before a chain counts as a loop (the kernel gives up after 40). */
+constexpr int maximumLinkHops = 40;
+
+/** The path with every link resolved, also for a path whose last parts do not exist yet (they are
+    appended to the resolved part that does); empty when nothing of it can be resolved. */
+juce::String canonicalPathOf (const juce::File& file)
+{
+    juce::StringArray missing;
+    auto existing = file;
+
+    for (;;)
+    {
+        if (char* resolved = ::realpath (existing.getFullPathName().toRawUTF8(), nullptr))
+        {
+            auto path = juce::File (juce::String::fromUTF8 (resolved));
+            ::free (resolved);
+
+            for (int index = missing.size(); --index >= 0;)
+                path = path.getChildFile (missing[index]);
+            return path.getFullPathName();
+        }
+
+        const auto parent = existing.getParentDirectory();
+        if (parent == existing)
+            return {};
+
+        missing.add (existing.getFileName());
+        existing = parent;
+    }
+}
 
 bool writeAll (int descriptor, const char* data, size_t numBytes)
 {
@@ -170,9 +201,44 @@ bool readFileWithLimit (const juce::File& file, size_t maxBytes, juce::MemoryBlo
     return ok;
 }
 
-bool replaceFileAtomically (const juce::File& target, const void* data, size_t numBytes)
+juce::File findSaveDestination (const juce::File& target, const juce::File& homeFolder)
 {
-    const auto destination = target.isSymbolicLink() ? target.getLinkedTarget() : target;
+    auto destination = target;
+    bool throughLink = false;
+
+    for (int hops = 0; destination.isSymbolicLink(); ++hops)
+    {
+        if (hops == maximumLinkHops)
+            return {}; // a loop, or a chain no user makes
+
+        destination = destination.getLinkedTarget();
+        throughLink = true;
+    }
+
+    struct stat info {};
+    if (::lstat (destination.getFullPathName().toRawUTF8(), &info) == 0)
+        return S_ISREG (info.st_mode) ? destination : juce::File();
+
+    if (errno != ENOENT && errno != ENOTDIR)
+        return {};
+
+    if (! throughLink)
+        return destination;
+
+    const auto home = canonicalPathOf (homeFolder);
+    const auto folder = canonicalPathOf (destination.getParentDirectory());
+    const bool inside = home.isNotEmpty() && folder.isNotEmpty()
+                        && (folder == home || folder.startsWith (home + juce::File::getSeparatorString()));
+
+    return inside ? destination : juce::File();
+}
+
+bool replaceFileAtomically (const juce::File& target, const void* data, size_t numBytes, const juce::File& homeFolder)
+{
+    const auto destination = findSaveDestination (target, homeFolder);
+    if (destination == juce::File())
+        return false;
+
     const auto folder = destination.getParentDirectory();
 
     auto pattern = folder.getChildFile ("." + destination.getFileName() + ".XXXXXX").getFullPathName().toStdString();
@@ -205,10 +271,18 @@ bool replaceFileAtomically (const juce::File& target, const void* data, size_t n
     return true;
 }
 
-bool replaceFileAtomically (const juce::File& target, const juce::String& text)
+bool replaceFileAtomically (const juce::File& target, const juce::String& text, const juce::File& homeFolder)
 {
     const auto* utf8 = text.toRawUTF8();
-    return replaceFileAtomically (target, utf8, std::strlen (utf8));
+    return replaceFileAtomically (target, utf8, std::strlen (utf8), homeFolder);
+}
+
+bool createEmptyFileIfMissing (const juce::File& file, const juce::File& homeFolder)
+{
+    if (file.existsAsFile())
+        return true;
+
+    return replaceFileAtomically (file, nullptr, 0, homeFolder);
 }
 
 namespace

@@ -264,7 +264,8 @@ bool QuorleVorlProcessor::receiveHostState (const void* data, int sizeInBytes)
 juce::Result QuorleVorlProcessor::savePreset (const juce::File& file)
 {
     const auto element = createStateXml();
-    return StateDocument::writeFileSafely (file, element->toString(), getSaveMarker(), presetSaveErrorText);
+    return StateDocument::writeFileSafely (file, element->toString(), getSaveMarker(), presetSaveErrorText,
+                                           juce::File (settings.getMakerFolder()));
 }
 
 void QuorleVorlProcessor::loadPreset (const juce::String& path)

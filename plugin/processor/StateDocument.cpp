@@ -227,7 +227,8 @@ bool showsMarker (const juce::MemoryBlock& bytes, const juce::String& markerHex)
 }
 
 juce::Result writeFileSafely (const juce::File& file, const juce::String& text,
-                              const juce::String& markerHex, const juce::String& errorText)
+                              const juce::String& markerHex, const juce::String& errorText,
+                              const juce::File& homeFolder)
 {
     const auto failure = juce::Result::fail (errorText);
 
@@ -239,12 +240,18 @@ juce::Result writeFileSafely (const juce::File& file, const juce::String& text,
     if (! showsMarker (textBytes, markerHex))
         return failure;
 
-    const auto folder = (file.isSymbolicLink() ? file.getLinkedTarget() : file).getParentDirectory();
+    // Through a link only to a regular file, or to a new one inside the home folder; never over a
+    // folder, pipe or device, and never a folder made somewhere a dangling link points.
+    const auto destination = tivorn::findSaveDestination (file, homeFolder);
+    if (destination == juce::File())
+        return failure;
+
+    const auto folder = destination.getParentDirectory();
     if (! folder.isDirectory() && (folder.createDirectory().failed() || ! folder.isDirectory()))
         return failure;
 
     // A temporary sibling renamed over the file: a failed save leaves the old file as it was.
-    if (! tivorn::replaceFileAtomically (file, text))
+    if (! tivorn::replaceFileAtomically (destination, text, homeFolder))
         return failure;
 
     juce::MemoryBlock readBack;

@@ -55,9 +55,12 @@ bool showsMarker (const juce::MemoryBlock& bytes, const juce::String& markerHex)
 
 /** Writes a preset: refuses text whose first 4096 bytes lack `markerHex`, creates missing parent
     folders, replaces the file in one step through a temporary sibling, then reads it back and
-    checks the marker. On failure an existing file keeps its content and no new file is left. */
+    checks the marker. On failure an existing file keeps its content and no new file is left.
+    Symbolic links are followed as tivorn::findSaveDestination allows, new files through a link
+    only inside homeFolder. */
 juce::Result writeFileSafely (const juce::File& file, const juce::String& text,
-                              const juce::String& markerHex, const juce::String& errorText);
+                              const juce::String& markerHex, const juce::String& errorText,
+                              const juce::File& homeFolder);
 
 //==============================================================================
 /** An attribute read as a number the way JUCE's getDoubleAttribute reads it, without the undefined

@@ -7,6 +7,8 @@
 #include <thread>
 #include <vector>
 
+#include <sys/stat.h>
+
 #include "plugin/processor/QuorleVorlProcessor.h"
 #include "plugin/processor/StateDocument.h"
 #include "support/ParameterLookup.h"
@@ -885,6 +887,60 @@ TEST (ProcessorPresets, PresetsPastedTextAndHostStatesWithBytesThatAreNotUtf8Kee
         EXPECT_EQ (valueOf (processor, "Echo Swing"), 0.5f) << road.road;
         EXPECT_EQ (valueOf (processor, "Echo Tone"), 0.0f) << road.road;
     }
+}
+
+TEST (ProcessorPresets, SettingsPresetsAndTheNewsCacheNeverReplaceAPipeNorFollowADanglingLinkOutOfTheMakerFolder)
+{
+    qvtest::ScopedDataHome home;
+    const auto maker = home.makerFolder();
+    const auto settingsFile = maker.getChildFile ("Settings/QuorleVorl.qws");
+    const auto cacheFile = maker.getChildFile ("Temp/News/QuorleVorl.qwn");
+    const auto outside = home.folder.getChildFile ("elsewhere");
+    ASSERT_TRUE (settingsFile.getParentDirectory().createDirectory().wasOk());
+    ASSERT_TRUE (cacheFile.getParentDirectory().createDirectory().wasOk());
+    ASSERT_TRUE (outside.createDirectory().wasOk());
+
+    const auto isPipe = [] (const juce::File& file)
+    {
+        struct stat info {};
+        return ::lstat (file.getFullPathName().toRawUTF8(), &info) == 0 && S_ISFIFO (info.st_mode);
+    };
+
+    // Dangling links out of the maker folder: starting up creates nothing where they point.
+    ASSERT_TRUE (outside.getChildFile ("settings.qws").createSymbolicLink (settingsFile, false));
+    ASSERT_TRUE (outside.getChildFile ("news.qwn").createSymbolicLink (cacheFile, false));
+    {
+        tivorn::PluginSettings settings;
+        EXPECT_EQ (settings.getProductDouble ("WindowSize", 1.0), 1.0);
+        settings.setProductDouble ("WindowSize", 1.5, false);
+        EXPECT_FALSE (settings.saveProductSettings()) << "a save through it is refused and says so";
+
+        tivorn::PluginNotifications service ("QuorleVorl");
+        service.checkForNotifications();
+        service.waitForThreadToExit (10000);
+    }
+    EXPECT_EQ (outside.getNumberOfChildFiles (juce::File::findFilesAndDirectories), 0);
+
+    // Links to a pipe: the saves are refused and the pipe stays a pipe.
+    const auto pipe = outside.getChildFile ("pipe");
+    ASSERT_EQ (::mkfifo (pipe.getFullPathName().toRawUTF8(), 0644), 0);
+    const auto presetLink = maker.getChildFile ("Linked.qwp");
+    for (const auto& link : { settingsFile, presetLink })
+    {
+        link.deleteFile();
+        ASSERT_TRUE (pipe.createSymbolicLink (link, true));
+    }
+
+    tivorn::PluginSettings settings;
+    settings.setProductDouble ("WindowSize", 1.5, false);
+    EXPECT_FALSE (settings.saveProductSettings());
+
+    QuorleVorlProcessor processor;
+    const auto result = processor.savePreset (presetLink);
+    EXPECT_TRUE (result.failed());
+    EXPECT_EQ (result.getErrorMessage(), QuorleVorlProcessor::presetSaveErrorText);
+    EXPECT_TRUE (isPipe (pipe));
+    EXPECT_EQ (outside.getNumberOfChildFiles (juce::File::findFilesAndDirectories), 1);
 }
 
 //==============================================================================

@@ -303,12 +303,12 @@ TEST (StateDocumentFiles, ASafeWriteCreatesMissingFoldersAndLeavesNoTemporaryFil
     const auto marker = StateDocument::renderHex ("<?xml");
     const auto file = scratch.folder.getChildFile ("new/deeper/Preset.qwp");
 
-    EXPECT_TRUE (StateDocument::writeFileSafely (file, sampleDocument, marker, "failed").wasOk());
+    EXPECT_TRUE (StateDocument::writeFileSafely (file, sampleDocument, marker, "failed", scratch.folder).wasOk());
     EXPECT_EQ (file.loadFileAsString(), sampleDocument);
     EXPECT_EQ (scratch.allFiles().size(), 3) << "two folders and the preset";
 
     const auto replacement = sampleDocument.replace ("0.25", "0.75");
-    EXPECT_TRUE (StateDocument::writeFileSafely (file, replacement, marker, "failed").wasOk());
+    EXPECT_TRUE (StateDocument::writeFileSafely (file, replacement, marker, "failed", scratch.folder).wasOk());
     EXPECT_EQ (file.loadFileAsString(), replacement);
     EXPECT_EQ (scratch.allFiles().size(), 3);
 }
@@ -321,22 +321,22 @@ TEST (StateDocumentFiles, AFailedWriteKeepsTheOldFileAndLeavesNothingBehind)
     ASSERT_TRUE (existing.replaceWithText ("old content"));
 
     // Text that does not read back with the marker is never renamed into place.
-    auto result = StateDocument::writeFileSafely (existing, "no marker here", marker, "Could not save.");
+    auto result = StateDocument::writeFileSafely (existing, "no marker here", marker, "Could not save.", scratch.folder);
     EXPECT_TRUE (result.failed());
     EXPECT_EQ (result.getErrorMessage(), "Could not save.");
     EXPECT_EQ (existing.loadFileAsString(), "old content");
 
     const auto fresh = scratch.folder.getChildFile ("Fresh.qwp");
-    EXPECT_TRUE (StateDocument::writeFileSafely (fresh, "no marker here", marker, "failed").failed());
+    EXPECT_TRUE (StateDocument::writeFileSafely (fresh, "no marker here", marker, "failed", scratch.folder).failed());
     EXPECT_FALSE (fresh.exists()) << "no empty file is left behind";
 
     // A folder in the way of the file, and a file in the way of the folder.
     const auto folderInTheWay = scratch.folder.getChildFile ("Folder.qwp");
     ASSERT_TRUE (folderInTheWay.createDirectory().wasOk());
-    EXPECT_TRUE (StateDocument::writeFileSafely (folderInTheWay, sampleDocument, marker, "failed").failed());
+    EXPECT_TRUE (StateDocument::writeFileSafely (folderInTheWay, sampleDocument, marker, "failed", scratch.folder).failed());
     EXPECT_TRUE (folderInTheWay.isDirectory());
 
-    EXPECT_TRUE (StateDocument::writeFileSafely (existing.getChildFile ("Inside.qwp"), sampleDocument, marker, "failed").failed());
+    EXPECT_TRUE (StateDocument::writeFileSafely (existing.getChildFile ("Inside.qwp"), sampleDocument, marker, "failed", scratch.folder).failed());
     EXPECT_EQ (existing.loadFileAsString(), "old content");
 
     EXPECT_EQ (scratch.allFiles().size(), 2) << "only the old file and the folder";
@@ -351,7 +351,7 @@ TEST (StateDocumentFiles, SavingThroughALinkUpdatesTheLinkedFile)
     ASSERT_TRUE (real.replaceWithText ("old"));
     ASSERT_TRUE (real.createSymbolicLink (link, true));
 
-    EXPECT_TRUE (StateDocument::writeFileSafely (link, sampleDocument, marker, "failed").wasOk());
+    EXPECT_TRUE (StateDocument::writeFileSafely (link, sampleDocument, marker, "failed", scratch.folder).wasOk());
     EXPECT_TRUE (link.isSymbolicLink());
     EXPECT_EQ (real.loadFileAsString(), sampleDocument);
 }
