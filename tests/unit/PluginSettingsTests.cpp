@@ -642,11 +642,17 @@ TEST (SafeFiles, ASaveFollowsLinksOnlyToRegularFilesOrToNewFilesInsideTheHome)
         EXPECT_EQ (tivorn::replaceFileAtomically (c.target, text, home), c.saved);
 
         if (c.written != juce::File())
+        {
             EXPECT_EQ (kindOf (c.written), "file:new text");
+        }
         if (c.untouched != juce::File())
+        {
             EXPECT_EQ (kindOf (c.untouched), c.untouchedKind);
+        }
         if (c.target.getFileName().startsWith ("to-") || c.target.getFileName() == "chain")
+        {
             EXPECT_EQ (kindOf (c.target), "link") << "the link itself stays a link";
+        }
 
         // Creating an empty file at start-up follows the same rules.
         if (! c.saved && c.untouched != juce::File())
