@@ -1,5 +1,6 @@
 #include "clap/ClapPluginWrapper.h"
 #include "clap/ClapStreams.h"
+#include "framework/core/HostStateReceiver.h"
 
 namespace qvclap
 {
@@ -42,6 +43,10 @@ bool ClapPluginWrapper::loadState (const clap_istream_t* stream)
     // A stream that fails halfway or is empty is refused before the processor sees any of it.
     if (! readWholeStream (stream, data, maximumStateBytes) || data.empty())
         return false;
+
+    // setStateInformation cannot say whether it took the state; processors that can, do.
+    if (auto* receiver = dynamic_cast<tivorn::HostStateReceiver*> (processor.get()))
+        return receiver->receiveHostState (data.data(), (int) data.size());
 
     processor->setStateInformation (data.data(), (int) data.size());
     return true;

@@ -208,6 +208,9 @@ bool ClapPluginWrapper::activate (double newSampleRate, uint32_t minFrames, uint
             hostExtensions.latency->changed (host);
     }
 
+    // Hosts read the tail after activation; changes from here on are announced while processing.
+    announcedTail = tailSecondsToSamples (processor->getTailLengthSeconds(), sampleRate);
+
     resetPending.store (false);
     active.store (true);
     return true;
@@ -356,6 +359,8 @@ void ClapPluginWrapper::fetchHostExtensions()
     if (auto* fds = hostExtension<clap_host_posix_fd_support_t> (host, CLAP_EXT_POSIX_FD_SUPPORT);
         fds != nullptr && fds->register_fd != nullptr && fds->unregister_fd != nullptr)
         hostExtensions.posixFdSupport = fds;
+    if (auto* tail = hostExtension<clap_host_tail_t> (host, CLAP_EXT_TAIL); tail != nullptr && tail->changed != nullptr)
+        hostExtensions.tail = tail;
 }
 
 void ClapPluginWrapper::logToHost (clap_log_severity severity, const juce::String& message) const
@@ -429,7 +434,22 @@ clap_process_status ClapPluginWrapper::process (const clap_process_t* block)
     }
     playHead.endBlock();
 
+    announceTailChange();
     return CLAP_PROCESS_CONTINUE;
+}
+
+void ClapPluginWrapper::announceTailChange()
+{
+    if (hostExtensions.tail == nullptr)
+        return;
+
+    // The tail follows the parameters, which the host, the editor or a state may have moved.
+    const auto tail = tailSecondsToSamples (processor->getTailLengthSeconds(), sampleRate);
+    if (tail == announcedTail)
+        return;
+
+    announcedTail = tail;
+    hostExtensions.tail->changed (host);
 }
 
 void ClapPluginWrapper::renderPiece (const clap_process_t& block, uint32_t start, uint32_t frames)

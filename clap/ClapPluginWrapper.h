@@ -137,6 +137,7 @@ private:
         const clap_host_gui_t* gui = nullptr;
         const clap_host_timer_support_t* timerSupport = nullptr;
         const clap_host_posix_fd_support_t* posixFdSupport = nullptr;
+        const clap_host_tail_t* tail = nullptr;
     };
 
     struct PortLayout
@@ -153,6 +154,8 @@ private:
     void fetchHostExtensions();
     void logToHost (clap_log_severity severity, const juce::String& message) const;
     void requestMainThreadWork (uint32_t work);
+    /** Audio thread, once per block: tells the host when the tail it would read has changed. */
+    void announceTailChange();
 
     std::vector<PortLayout> describePorts (bool isInput) const;
     bool prepareProcessBuffers (uint32_t pieceFrames);
@@ -193,6 +196,7 @@ private:
     std::atomic<pthread_t> audioCallThread { 0 };
     double sampleRate = 0.0;         // written by activate, read while active
     uint32_t reportedLatency = 0;    // frozen while active
+    uint32_t announcedTail = 0;      // written by activate, then by the audio thread
 
     // Process buffers, sized by activate.
     std::vector<float> processStorage;

@@ -86,7 +86,7 @@ void PluginNotifications::checkForNotifications()
     }
     else
     {
-        cache.create();
+        createEmptyFileIfMissing (cache, juce::File (settings.getMakerFolder()));
     }
 
     if (requestAddress.isNotEmpty())
@@ -105,13 +105,11 @@ void PluginNotifications::run()
     if (! download (body) || threadShouldExit() || body.isEmpty())
         return;
 
-    // The text stops at the first zero byte, like InputStream::readString.
+    // The text stops at the first zero byte, like InputStream::readString; a byte that is not
+    // UTF-8 costs only its own character, as in the cache that the text is written to.
     const auto* bytes = static_cast<const char*> (body.getData());
-    const auto length = (int) strnlen (bytes, body.getSize());
-    if (! tivorn::isStrictUtf8 (bytes, (size_t) length))
-        return;
-
-    const auto text = juce::String::fromUTF8 (bytes, length);
+    const auto length = strnlen (bytes, body.getSize());
+    const auto text = tivorn::decodeUtf8Leniently (bytes, length);
     if (text.containsIgnoreCase ("error"))
         return;
 
@@ -122,7 +120,7 @@ void PluginNotifications::run()
 
     // A cache that cannot be written costs the next start its early notice, not this one.
     const auto cacheText = text.replace ("\r\n", "\n").replace ("\r", "\n").replace ("\n", "\r\n");
-    replaceFileAtomically (juce::File (settings.getNewsCacheFile()), cacheText);
+    replaceFileAtomically (juce::File (settings.getNewsCacheFile()), cacheText, juce::File (settings.getMakerFolder()));
 
     queueDocument (document.get());
 }

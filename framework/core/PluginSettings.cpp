@@ -137,10 +137,11 @@ juce::String PluginSettings::getProductRootTag() const
 juce::XmlElement* PluginSettings::loadDocument (std::unique_ptr<juce::XmlElement>& document,
                                                 const juce::File& file,
                                                 const juce::String& rootTag,
-                                                bool rebuild)
+                                                bool rebuild,
+                                                const juce::File& makerFolder)
 {
-    if (! file.existsAsFile())
-        file.create();
+    // Not juce::File::create: through a dangling link it would make a file wherever the link points.
+    createEmptyFileIfMissing (file, makerFolder);
 
     juce::MemoryBlock bytes;
     std::unique_ptr<juce::XmlElement> parsed;
@@ -167,19 +168,21 @@ juce::XmlElement* PluginSettings::loadDocument (std::unique_ptr<juce::XmlElement
     return document.get();
 }
 
-bool PluginSettings::saveDocument (const juce::XmlElement& document, const juce::File& file)
+bool PluginSettings::saveDocument (const juce::XmlElement& document, const juce::File& file, const juce::File& makerFolder)
 {
-    return replaceFileAtomically (file, document.toString());
+    return replaceFileAtomically (file, document.toString(), makerFolder);
 }
 
 juce::XmlElement* PluginSettings::loadProductSettings (bool rebuild)
 {
-    return loadDocument (productSettings, juce::File (getProductSettingsFile()), getProductRootTag(), rebuild);
+    return loadDocument (productSettings, juce::File (getProductSettingsFile()), getProductRootTag(), rebuild,
+                         juce::File (getMakerFolder()));
 }
 
 juce::XmlElement* PluginSettings::loadGlobalSettings (bool rebuild)
 {
-    return loadDocument (globalSettings, juce::File (getGlobalSettingsFile()), globalRootTag, rebuild);
+    return loadDocument (globalSettings, juce::File (getGlobalSettingsFile()), globalRootTag, rebuild,
+                         juce::File (getMakerFolder()));
 }
 
 juce::XmlElement& PluginSettings::productDocument()
@@ -194,12 +197,12 @@ juce::XmlElement& PluginSettings::globalDocument()
 
 bool PluginSettings::saveProductSettings()
 {
-    return saveDocument (productDocument(), juce::File (getProductSettingsFile()));
+    return saveDocument (productDocument(), juce::File (getProductSettingsFile()), juce::File (getMakerFolder()));
 }
 
 bool PluginSettings::saveGlobalSettings()
 {
-    return saveDocument (globalDocument(), juce::File (getGlobalSettingsFile()));
+    return saveDocument (globalDocument(), juce::File (getGlobalSettingsFile()), juce::File (getMakerFolder()));
 }
 
 juce::String PluginSettings::getProductString (const juce::String& key, const juce::String& defaultValue)

@@ -106,11 +106,13 @@ private:
     std::unique_ptr<juce::XmlElement> productSettings;
     std::unique_ptr<juce::XmlElement> globalSettings;
 
+    /** Settings files are written only inside the maker folder when reached through a link. */
     static juce::XmlElement* loadDocument (std::unique_ptr<juce::XmlElement>& document,
                                            const juce::File& file,
                                            const juce::String& rootTag,
-                                           bool rebuild);
-    static bool saveDocument (const juce::XmlElement& document, const juce::File& file);
+                                           bool rebuild,
+                                           const juce::File& makerFolder);
+    static bool saveDocument (const juce::XmlElement& document, const juce::File& file, const juce::File& makerFolder);
     juce::XmlElement& productDocument();
     juce::XmlElement& globalDocument();
 

@@ -47,6 +47,15 @@ float limitedToFloat (double x, float low, float high) noexcept
 
 juce::String fixedText (double x, int decimals)
 {
+    // JUCE reads zero decimals as "as many significant digits as needed" and writes large whole
+    // numbers in scientific notation ("1.23457e+06"), which then reads back as another value.
+    if (decimals <= 0)
+    {
+        constexpr double largest = 9.0e15;
+        const auto limited = std::isfinite (x) ? juce::jlimit (-largest, largest, x) : 0.0;
+        return juce::String ((juce::int64) std::llround (limited));
+    }
+
     return juce::String (x, decimals);
 }
 

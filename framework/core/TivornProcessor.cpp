@@ -38,3 +38,9 @@ void TivornProcessor::setBypassed (bool shouldBypass)
 
     bypassState = shouldBypass;
 }
+
+bool TivornProcessor::receiveHostState (const void* data, int sizeInBytes)
+{
+    setStateInformation (data, sizeInBytes);
+    return true;
+}

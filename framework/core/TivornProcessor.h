@@ -2,12 +2,14 @@
 
 #include <juce_audio_processors/juce_audio_processors.h>
 
+#include "framework/core/HostStateReceiver.h"
 #include "framework/core/PluginSettings.h"
 
 /** The framework's processor base: answers the host questions every product answers the same way
     and keeps the editor-facing preferences, the preset name, the lock list and the settings record.
     juce::AudioProcessor is a virtual base: the most derived class constructs it with its buses. */
-class TivornProcessor : public virtual juce::AudioProcessor
+class TivornProcessor : public virtual juce::AudioProcessor,
+                        public tivorn::HostStateReceiver
 {
 public:
     TivornProcessor();
@@ -28,6 +30,9 @@ public:
 
     /** Called on the audio thread when the processing switch disagrees with `bypassed`. */
     virtual void setBypassed (bool shouldBypass);
+
+    /** Products that can refuse a state override this; the default takes every state as applied. */
+    bool receiveHostState (const void* data, int sizeInBytes) override;
 
     static constexpr const char* lockSeparator = "|";
 

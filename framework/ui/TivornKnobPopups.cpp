@@ -1,5 +1,7 @@
 #include "framework/ui/TivornKnobPopups.h"
 
+#include "framework/ui/TivornLookAndFeel.h"
+
 namespace tivorn
 {
 namespace
@@ -17,6 +19,13 @@ void paintBubbleBox (juce::Graphics& g, juce::Component& box, const juce::Compon
     g.drawRoundedRectangle (area, bubbleCorner, 1.0f);
 }
 
+/** The slider popup font of the knob's look-and-feel on that look-and-feel's typeface. */
+juce::Font popupFontOf (TivornKnob& knob)
+{
+    auto& lookAndFeel = knob.getLookAndFeel();
+    return TivornLookAndFeel::withTypefaceOf (lookAndFeel, lookAndFeel.getSliderPopupFont (knob));
+}
+
 // Fades a popup out through a snapshot proxy, then hides it fully transparent, so that the next
 // showing starts from zero.
 void fadeOutAndHide (juce::ComponentAnimator& animator, juce::Component& component, int milliseconds)
@@ -31,7 +40,7 @@ void fadeOutAndHide (juce::ComponentAnimator& animator, juce::Component& compone
 
 //==============================================================================
 TivornKnob::PopupDisplayComponent::PopupDisplayComponent (TivornKnob& owner, float finalOpacity)
-    : knob (owner), font (owner.getLookAndFeel().getSliderPopupFont (owner)), finalAlpha (finalOpacity)
+    : knob (owner), font (popupFontOf (owner)), finalAlpha (finalOpacity)
 {
     setAlwaysOnTop (true);
     setAllowedPlacement (owner.getLookAndFeel().getSliderPopupPlacement (owner));
@@ -76,7 +85,7 @@ void TivornKnob::PopupDisplayComponent::timerCallback()
 
 //==============================================================================
 TivornKnob::TivornBubbleKnob::TivornBubbleKnob (TivornKnob& owner, float finalOpacity)
-    : knob (owner), font (owner.getLookAndFeel().getSliderPopupFont (owner)), finalAlpha (finalOpacity)
+    : knob (owner), font (popupFontOf (owner)), finalAlpha (finalOpacity)
 {
     setAlwaysOnTop (true);
     setLookAndFeel (&owner.getLookAndFeel());
@@ -152,7 +161,8 @@ TivornKnob::TivornBubbleEditValueKnob::TivornBubbleEditValueKnob (TivornKnob& ow
     editor.setJustification (juce::Justification::centred);
     editor.setText ("0", false);
     editor.addListener (this);
-    editor.setFont (juce::Font (14.0f, juce::Font::plain));
+    // All of its text, the "0" already there included, in the knob's look-and-feel's face.
+    editor.applyFontToAllText (TivornLookAndFeel::withTypefaceOf (owner.getLookAndFeel(), juce::Font (14.0f, juce::Font::plain)));
     editor.setColour (juce::TextEditor::textColourId, juce::Colour (0xff202020));
 }
 

@@ -132,10 +132,27 @@ juce::Typeface::Ptr TivornLookAndFeel::getTypefaceForFont (const juce::Font& fon
 {
     const auto& name = font.getTypefaceName();
 
-    if (name == juce::Font::getDefaultSansSerifFontName() || name == knobFaceName)
+    // A font already on an embedded typeface carries that typeface's family name; the base would
+    // look the name up among the installed fonts, which need not include it.
+    const bool embeddedFamily = name == TivornTypefaces::getRegular()->getName() || name == TivornTypefaces::getBold()->getName();
+
+    if (name == juce::Font::getDefaultSansSerifFontName() || name == knobFaceName || embeddedFamily)
         return font.getStyleFlags() == juce::Font::bold ? TivornTypefaces::getBold() : TivornTypefaces::getRegular();
 
     return juce::LookAndFeel::getTypefaceForFont (font);
+}
+
+juce::Font TivornLookAndFeel::withTypefaceOf (juce::LookAndFeel& lookAndFeel, const juce::Font& font)
+{
+    const auto typeface = lookAndFeel.getTypefaceForFont (font);
+
+    if (typeface == nullptr || typeface->getName().isEmpty())
+        return font;
+
+    return juce::Font (typeface)
+        .withHeight (font.getHeight())
+        .withHorizontalScale (font.getHorizontalScale())
+        .withExtraKerningFactor (font.getExtraKerningFactor());
 }
 
 //==============================================================================

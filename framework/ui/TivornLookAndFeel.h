@@ -28,6 +28,11 @@ public:
         font's height, horizontal scale and extra kerning. */
     static juce::Font getCjkFallbackFont (const juce::Font& font, int script);
 
+    /** The font on the typeface the look-and-feel chooses for it, with its height, horizontal
+        scale and kerning. Components that draw text themselves need this: JUCE resolves a font
+        that has no typeface yet through the default look-and-feel, not the component's. */
+    static juce::Font withTypefaceOf (juce::LookAndFeel& lookAndFeel, const juce::Font& font);
+
     /** The tooltip's text laid out centred in the popup-menu font, at most 400 wide. */
     juce::TextLayout layoutTooltipText (const juce::String& text, juce::Colour colour);
 

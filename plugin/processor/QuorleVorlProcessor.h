@@ -44,6 +44,9 @@ public:
     juce::AudioProcessorEditor* createEditor() override;
     void getStateInformation (juce::MemoryBlock& destData) override;
     void setStateInformation (const void* data, int sizeInBytes) override;
+    /** The host state's road: false, with nothing changed (not even the preset name or the lock
+        list), for data that is not a framed document of this product. */
+    bool receiveHostState (const void* data, int sizeInBytes) override;
 
     /** Writes the eight product preferences (window size, buffer clearing, clipping, picture
         adjustment) to the product settings file in one save. Message thread. */

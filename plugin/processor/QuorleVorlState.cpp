@@ -242,24 +242,30 @@ void QuorleVorlProcessor::getStateInformation (juce::MemoryBlock& destData)
 
 void QuorleVorlProcessor::setStateInformation (const void* data, int sizeInBytes)
 {
+    receiveHostState (data, sizeInBytes);
+}
+
+bool QuorleVorlProcessor::receiveHostState (const void* data, int sizeInBytes)
+{
     const auto element = StateDocument::readFramed (data, sizeInBytes);
 
     if (element == nullptr || ! StateDocument::hasStateTag (*element))
-        return;
+        return false;
 
     presetName = element->getStringAttribute ("Preset");
     lockedParametersText = element->getStringAttribute ("ParameterLock");
     lockedParameters.clear();
     lockedParameters.addTokens (lockedParametersText, lockSeparator, "");
 
-    applyStateXml (element.get(), false);
+    return applyStateXml (element.get(), false);
 }
 
 //==============================================================================
 juce::Result QuorleVorlProcessor::savePreset (const juce::File& file)
 {
     const auto element = createStateXml();
-    return StateDocument::writeFileSafely (file, element->toString(), getSaveMarker(), presetSaveErrorText);
+    return StateDocument::writeFileSafely (file, element->toString(), getSaveMarker(), presetSaveErrorText,
+                                           juce::File (settings.getMakerFolder()));
 }
 
 void QuorleVorlProcessor::loadPreset (const juce::String& path)

@@ -122,8 +122,11 @@ bool hasStateTag (const juce::XmlElement& element)
 }
 
 //==============================================================================
-std::unique_ptr<juce::XmlElement> parseText (const juce::String& text)
+std::unique_ptr<juce::XmlElement> parseText (const juce::String& heldText)
 {
+    // Pasted text arrives as JUCE made it, which keeps bytes that are not UTF-8 as they came.
+    const auto text = tivorn::withValidUtf8 (heldText);
+
     if (text.getNumBytesAsUTF8() > maximumDocumentBytes)
         return {};
 
@@ -158,10 +161,12 @@ std::unique_ptr<juce::XmlElement> parseBytes (const void* data, size_t numBytes)
     end = std::find (bytes, end, '\0');
     const auto length = (int) (end - bytes);
 
-    if (length == 0 || ! tivorn::isStrictUtf8 (bytes, (size_t) length))
+    if (length == 0)
         return {};
 
-    return parseText (juce::String::fromUTF8 (bytes, length));
+    // One byte of another encoding (a Latin-1 name written by some other tool) must not cost the
+    // whole document: it reads as U+FFFD and only its own value can suffer.
+    return parseText (tivorn::decodeUtf8Leniently (bytes, (size_t) length));
 }
 
 void writeFramed (const juce::XmlElement& element, juce::MemoryBlock& destination)
@@ -222,7 +227,8 @@ bool showsMarker (const juce::MemoryBlock& bytes, const juce::String& markerHex)
 }
 
 juce::Result writeFileSafely (const juce::File& file, const juce::String& text,
-                              const juce::String& markerHex, const juce::String& errorText)
+                              const juce::String& markerHex, const juce::String& errorText,
+                              const juce::File& homeFolder)
 {
     const auto failure = juce::Result::fail (errorText);
 
@@ -234,12 +240,18 @@ juce::Result writeFileSafely (const juce::File& file, const juce::String& text,
     if (! showsMarker (textBytes, markerHex))
         return failure;
 
-    const auto folder = (file.isSymbolicLink() ? file.getLinkedTarget() : file).getParentDirectory();
+    // Through a link only to a regular file, or to a new one inside the home folder; never over a
+    // folder, pipe or device, and never a folder made somewhere a dangling link points.
+    const auto destination = tivorn::findSaveDestination (file, homeFolder);
+    if (destination == juce::File())
+        return failure;
+
+    const auto folder = destination.getParentDirectory();
     if (! folder.isDirectory() && (folder.createDirectory().failed() || ! folder.isDirectory()))
         return failure;
 
     // A temporary sibling renamed over the file: a failed save leaves the old file as it was.
-    if (! tivorn::replaceFileAtomically (file, text))
+    if (! tivorn::replaceFileAtomically (destination, text, homeFolder))
         return failure;
 
     juce::MemoryBlock readBack;

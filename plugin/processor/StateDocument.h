@@ -30,7 +30,8 @@ bool hasStateTag (const juce::XmlElement& element);
     read; child elements, which our documents never have, are not parsed at all. */
 std::unique_ptr<juce::XmlElement> parseText (const juce::String& text);
 
-/** The same for raw bytes: they must be valid UTF-8 (a leading byte-order mark is skipped). */
+/** The same for raw bytes, read as UTF-8 up to the first zero byte (a leading byte-order mark is
+    skipped); a byte that is not UTF-8 reads as U+FFFD. */
 std::unique_ptr<juce::XmlElement> parseBytes (const void* data, size_t numBytes);
 
 /** JUCE's binary XML framing: magic, 32-bit byte count, the single-line UTF-8 text and a zero byte. */
@@ -54,9 +55,12 @@ bool showsMarker (const juce::MemoryBlock& bytes, const juce::String& markerHex)
 
 /** Writes a preset: refuses text whose first 4096 bytes lack `markerHex`, creates missing parent
     folders, replaces the file in one step through a temporary sibling, then reads it back and
-    checks the marker. On failure an existing file keeps its content and no new file is left. */
+    checks the marker. On failure an existing file keeps its content and no new file is left.
+    Symbolic links are followed as tivorn::findSaveDestination allows, new files through a link
+    only inside homeFolder. */
 juce::Result writeFileSafely (const juce::File& file, const juce::String& text,
-                              const juce::String& markerHex, const juce::String& errorText);
+                              const juce::String& markerHex, const juce::String& errorText,
+                              const juce::File& homeFolder);
 
 //==============================================================================
 /** An attribute read as a number the way JUCE's getDoubleAttribute reads it, without the undefined

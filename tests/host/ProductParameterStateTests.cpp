@@ -89,3 +89,65 @@ TEST_F (ProductInstance, RefusesAnEmptyOrFailingStateStream)
     failing.failAfter (50);
     EXPECT_FALSE (state->load (instance->plugin(), failing.clap()));
 }
+
+namespace
+{
+/** The state with every occurrence of one text replaced by another of the same length. */
+std::vector<uint8_t> withTextReplaced (std::vector<uint8_t> state, const std::string& from, const std::string& to)
+{
+    std::string text (state.begin(), state.end());
+    for (auto at = text.find (from); at != std::string::npos; at = text.find (from, at + to.size()))
+        text.replace (at, from.size(), to);
+    return { text.begin(), text.end() };
+}
+} // namespace
+
+TEST_F (ProductInstance, AnswersFalseForEveryStateItRefusesAndChangesNothing)
+{
+    const auto* state = static_cast<const clap_plugin_state_t*> (instance->extension (CLAP_EXT_STATE));
+    ASSERT_NE (state, nullptr);
+    const auto echoMix = instance->findParameter ("Echo Mix");
+    ASSERT_TRUE (echoMix.has_value());
+
+    // A state that differs from the instance: a fresh instance with another mix saves it.
+    auto other = createInstance (*module);
+    ASSERT_NE (other, nullptr);
+    qvhost::InputEventList in;
+    in.addParamValue (0, echoMix->id, 0.9);
+    qvhost::OutputEventList out;
+    other->flush (in, out);
+    std::vector<uint8_t> good;
+    ASSERT_TRUE (other->saveState (good));
+    ASSERT_GT (good.size(), 100u);
+
+    std::vector<uint8_t> before;
+    ASSERT_TRUE (instance->saveState (before));
+    const auto mixBefore = instance->value (echoMix->id);
+
+    const std::vector<uint8_t> half (good.begin(), good.begin() + (std::ptrdiff_t) (good.size() / 2));
+    const struct
+    {
+        const char* what;
+        std::vector<uint8_t> data;
+    } refused[] = {
+        { "garbage", std::vector<uint8_t> (200, 0x5a) },
+        { "the first half of a good state", half },
+        { "a good state under another root tag", withTextReplaced (good, "QuorleVorl_SETTINGS", "OtherPlugs_SETTINGS") },
+        { "a good state without its binary framing", std::vector<uint8_t> (good.begin() + 8, good.end()) },
+    };
+
+    for (const auto& c : refused)
+    {
+        qvhost::InputMemoryStream stream (c.data, 64);
+        EXPECT_FALSE (state->load (instance->plugin(), stream.clap())) << c.what;
+
+        std::vector<uint8_t> after;
+        ASSERT_TRUE (instance->saveState (after));
+        EXPECT_EQ (after, before) << c.what << ": a refused state changes nothing, not even the preset name";
+        EXPECT_EQ (instance->value (echoMix->id), mixBefore) << c.what;
+    }
+
+    qvhost::InputMemoryStream stream (good, 64);
+    EXPECT_TRUE (state->load (instance->plugin(), stream.clap())) << "a good state is applied";
+    EXPECT_NEAR (*instance->value (echoMix->id), 0.9, 1.0e-6);
+}

@@ -135,3 +135,50 @@ TEST_F (ProductProcess, TimesItsSyncedEchoesByTheHostTempoAndKeepsTheLastTempoFo
         EXPECT_NEAR (echo, expected, 2.0) << c.what;
     }
 }
+
+TEST_F (ProductProcess, AnnouncesEachTailChangeFromTheAudioThreadAtMostOncePerBlock)
+{
+    const auto echoTail = instance->findParameter ("Echo Tail");
+    const auto effectOn = instance->findParameter ("DSPBypass");
+    ASSERT_TRUE (echoTail && effectOn);
+
+    Rig rig (*instance, 48000.0, 256);
+    ASSERT_TRUE (rig.isRunning());
+    auto& record = instance->record();
+
+    // The factory pattern at 120 BPM: 64 steps of a half-second echo time without tail, so the
+    // last tap comes (63 x 0.25 + 1) x 0.5 = 8.375 s late; each tail pass adds 64 x 0.5 / 4 = 8 s.
+    EXPECT_EQ (instance->tail(), 402000u);
+
+    struct Step
+    {
+        const char* what;
+        std::vector<std::pair<clap_id, double>> changes;
+        int expectedCalls;
+        uint32_t expectedTail;
+    };
+    const Step steps[] = {
+        { "an unchanged block says nothing", {}, 0, 402000u },
+        { "tail 0.85: 32 passes, 8.375 + 256 s", { { echoTail->id, 1.0 } }, 1, 12690000u },
+        { "still unchanged", {}, 1, 12690000u },
+        { "two changes in one block are one announcement", { { echoTail->id, 0.5 }, { echoTail->id, 0.0 } }, 2, 402000u },
+        { "the effect off has no tail", { { effectOn->id, 0.0 } }, 3, 0u },
+        { "a change that leaves the tail as it is says nothing", { { echoTail->id, 0.3 } }, 3, 0u },
+        { "the effect on again with tail 0.255: 3 passes, 8.375 + 24 s", { { effectOn->id, 1.0 } }, 4, 1554000u },
+    };
+
+    for (const auto& step : steps)
+    {
+        qvhost::InputEventList events;
+        uint32_t time = 0;
+        for (const auto& [id, value] : step.changes)
+            events.addParamValue (time += 64, id, value);
+
+        ASSERT_EQ (rig.run (256, nullptr, &events), CLAP_PROCESS_CONTINUE) << step.what;
+        EXPECT_EQ (record.tailChangedCalls.load(), step.expectedCalls) << step.what;
+        EXPECT_EQ (instance->tail(), step.expectedTail) << step.what;
+    }
+
+    EXPECT_EQ (record.tailExtensionQueries.load(), 1) << "the host's tail extension is looked up once, at init";
+    EXPECT_TRUE (record.getViolations().empty()) << record.getViolations().front();
+}

@@ -6,8 +6,10 @@
 #include "framework/ui/TivornButton.h"
 #include "framework/ui/TivornKnobPopups.h"
 #include "framework/ui/TivornLookAndFeel.h"
+#include "framework/ui/TivornTypefaces.h"
 #include "support/ComponentSnapshot.h"
 #include "support/ControlHarness.h"
+#include "support/DrawnTypefaces.h"
 #include "support/KnobStyles.h"
 #include "support/MessagePump.h"
 
@@ -225,4 +227,92 @@ TEST (ControlGallery, BubbleAndEditPopupSitUnderTheKnobAndThePopupDisplayPointsA
 
     // Both hide by themselves after the release; the popup display is deleted.
     EXPECT_TRUE (qvtest::pumpUntil ([&] { return popupKnob.getPopupDisplay() == nullptr && ! bubble->isVisible(); }));
+}
+
+TEST (ControlGallery, EveryTextDrawsInTheEmbeddedOpenSansOnAMachineWithoutIt)
+{
+    // The test processes hide the machine's own Open Sans (tests/support/HiddenSystemFonts.h):
+    // whatever JUCE would find by name instead is another face.
+    ASSERT_FALSE (juce::Font::findAllTypefaceNames().contains ("Open Sans")) << "the system's Open Sans must be hidden here";
+
+    const auto regular = tivorn::TivornTypefaces::getRegular();
+    const auto bold = tivorn::TivornTypefaces::getBold();
+    const auto faceNames = [] (const std::vector<juce::Typeface::Ptr>& typefaces)
+    {
+        juce::StringArray names;
+        for (const auto& typeface : typefaces)
+            names.addIfNotAlreadyThere (typeface == nullptr ? juce::String ("none") : typeface->getName() + " " + typeface->getStyle());
+        return names.joinIntoString (", ");
+    };
+    const auto expectOnly = [&] (const char* what, const std::vector<juce::Typeface::Ptr>& drawn, const juce::Typeface::Ptr& expected)
+    {
+        EXPECT_FALSE (drawn.empty()) << what << " draws text";
+        for (const auto& typeface : drawn)
+            EXPECT_EQ (typeface, expected) << what << " draws in " << faceNames (drawn);
+    };
+
+    qvtest::ParameterHost host;
+    auto* tail = host.add (std::make_unique<juce::AudioParameterFloat> (juce::ParameterID { "EchoTail", 1 }, "Echo Tail", 0.0f, 1.0f, 0.3f));
+    Stage stage (400, 200);
+
+    // A label on the default face, and one whose font is already on the embedded Bold but was
+    // then restyled (JUCE drops the typeface and keeps the family name "Open Sans").
+    juce::Label caption ("caption", "Echo Time"), restyled ("caption", "Echo Mix");
+    caption.setFont (juce::Font (15.0f));
+    restyled.setFont (juce::Font (bold).withHeight (15.0f).withStyle (juce::Font::bold));
+    for (auto* label : { &caption, &restyled })
+    {
+        stage.addAndMakeVisible (label);
+        label->setSize (150, 24);
+    }
+    expectOnly ("a label on the default face", qvtest::typefacesDrawnBy (caption), regular);
+    expectOnly ("a restyled label on the embedded face", qvtest::typefacesDrawnBy (restyled), bold);
+
+    restyled.setEditable (true);
+    restyled.showEditor();
+    ASSERT_NE (restyled.getCurrentTextEditor(), nullptr);
+    expectOnly ("its text editor", qvtest::typefacesDrawnBy (*restyled.getCurrentTextEditor()), bold);
+    restyled.hideEditor (true);
+
+    // Knobs: the value text, its inline editor, the drag popup, the bubble and the edit popup.
+    tivorn::TivornKnob inlineKnob, bubbleKnob, popupKnob;
+    for (auto* knob : { &inlineKnob, &bubbleKnob, &popupKnob })
+        stage.addAndMakeVisible (knob);
+    inlineKnob.initWithStyle (tail, 20, 20, 68, juce::Slider::RotaryHorizontalVerticalDrag, qvtest::flatArcStyle (68, accent, false, true));
+    inlineKnob.setValueDisplayMode (tivorn::TivornKnob::inlineValue);
+    bubbleKnob.initWithStyle (tail, 120, 20, 50, juce::Slider::RotaryHorizontalVerticalDrag, qvtest::flatArcStyle (50, accent, false, false));
+    bubbleKnob.setValueDisplayMode (tivorn::TivornKnob::bubbleBelow, &stage);
+    popupKnob.initWithStyle (tail, 260, 60, 50, juce::Slider::RotaryHorizontalVerticalDrag, qvtest::flatArcStyle (50, accent, false, false));
+    popupKnob.setValueDisplayMode (tivorn::TivornKnob::popupWhileDragging, &stage);
+
+    expectOnly ("the knob's value text", qvtest::typefacesDrawnBy (inlineKnob), regular);
+
+    inlineKnob.showEditValuePopup();
+    ASSERT_TRUE (inlineKnob.isInlineEditing());
+    auto* inlineEditor = inlineKnob.getValueLabel().getCurrentTextEditor();
+    ASSERT_NE (inlineEditor, nullptr);
+    expectOnly ("the knob's inline editor", qvtest::typefacesDrawnBy (*inlineEditor), regular);
+
+    {
+        const juce::ModifierKeys leftButton (juce::ModifierKeys::leftButtonModifier);
+        const qvtest::ScopedRealtimeModifiers realtime (leftButton);
+        bubbleKnob.mouseDown (qvtest::mouseEventFor (bubbleKnob, { 25.0f, 25.0f }, leftButton, 1, false, { 25.0f, 25.0f }));
+        popupKnob.mouseDown (qvtest::mouseEventFor (popupKnob, { 25.0f, 25.0f }, leftButton, 1, false, { 25.0f, 25.0f }));
+    }
+    ASSERT_NE (bubbleKnob.getBubble(), nullptr);
+    ASSERT_NE (popupKnob.getPopupDisplay(), nullptr);
+    expectOnly ("the value bubble", qvtest::typefacesDrawnBy (*bubbleKnob.getBubble()), regular);
+    expectOnly ("the drag popup", qvtest::typefacesDrawnBy (*popupKnob.getPopupDisplay()), regular);
+
+    bubbleKnob.showEditValuePopup();
+    ASSERT_NE (bubbleKnob.getEditValuePopup(), nullptr);
+    expectOnly ("the edit-value popup", qvtest::typefacesDrawnBy (*bubbleKnob.getEditValuePopup()), regular);
+
+    {
+        const qvtest::ScopedRealtimeModifiers realtime ({});
+        bubbleKnob.mouseUp (qvtest::mouseEventFor (bubbleKnob, { 25.0f, 25.0f }, {}, 1, false, { 25.0f, 25.0f }));
+        popupKnob.mouseUp (qvtest::mouseEventFor (popupKnob, { 25.0f, 25.0f }, {}, 1, false, { 25.0f, 25.0f }));
+    }
+    inlineKnob.hideEditValuePopup (0, true);
+    EXPECT_TRUE (qvtest::pumpUntil ([&] { return popupKnob.getPopupDisplay() == nullptr; }));
 }

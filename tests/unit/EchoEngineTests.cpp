@@ -405,6 +405,107 @@ TEST (EchoEngine, AnEchoTimeChangeCrossfadesOverTwentyFiveMilliseconds)
     EXPECT_LT (worst, 1.0e-4);
 }
 
+TEST (EchoEngine, AnLfoMovedEchoTimeGlidesExponentiallyAndAtMostFourSamplesPerSecond)
+{
+    // While an LFO moves the time (the base time stays put) the time in use follows the target
+    // sample by sample: d = target - current; current += clamp (d x c, -4 / sr, 4 / sr), with
+    // c = 1 - exp (-1 / (0.12 x sr)); within 0.0001 samples it lands on the target.
+    const struct
+    {
+        const char* what;
+        float from, to;
+    } glides[] = {
+        { "a long way up: first at the speed limit, then exponential", 0.5f, 2.0f },
+        { "a long way down", 2.0f, 0.3f },
+        { "a small step: exponential from the start", 0.5f, 0.52f },
+    };
+
+    const double coefficient = 1.0 - std::exp (-1.0 / ((double) 0.12f * rate));
+    const double limit = 4.0 / rate;
+    constexpr int block = 256;
+    constexpr int length = 117 * block;
+
+    for (const auto& glide : glides)
+    {
+        SCOPED_TRACE (glide.what);
+        auto start = quietSnapshot (glide.from);
+        start.levels[0] = 1.0f;
+        start.steps = 1;
+        start.glideBaseTime = glide.from;
+        auto moved = start;
+        moved.time = glide.to; // the base time stays: this is modulation, not a knob move
+
+        std::vector<double> expected ((size_t) length);
+        double model = glide.from;
+        for (auto& time : expected)
+        {
+            const double d = (double) glide.to - model;
+            model = std::abs (d) * rate > 0.0001 ? model + juce::jlimit (-limit, limit, d * coefficient) : (double) glide.to;
+            time = model;
+        }
+
+        // One sample per call, as an LFO's shortest step would cut it, and in whole blocks.
+        auto perSample = preparedEngine (start);
+        auto inBlocks = preparedEngine (start);
+        juce::AudioBuffer<float> one (2, 1), many (2, block);
+        one.clear();
+        perSample->process (one, 0, 1, start);
+        many.clear();
+        inBlocks->process (many, 0, 1, start);
+        ASSERT_EQ (perSample->getCurrentTime(), (double) glide.from);
+
+        for (int n = 0; n < length; ++n)
+        {
+            one.clear();
+            perSample->beginBlock (false);
+            perSample->process (one, 0, 1, moved);
+            ASSERT_NEAR (perSample->getCurrentTime(), expected[(size_t) n], 1.0e-9) << "sample " << n;
+        }
+
+        for (int n = 0; n < length; n += block)
+        {
+            many.clear();
+            inBlocks->beginBlock (false);
+            inBlocks->process (many, 0, block, moved);
+            ASSERT_NEAR (inBlocks->getCurrentTime(), expected[(size_t) (n + block - 1)], 1.0e-9) << "block at " << n;
+        }
+    }
+}
+
+TEST (EchoEngine, LoweringTheStepsSilencesEveryTapAtOrBeyondTheNewEndOnceItsRampIsOver)
+{
+    // All 64 taps at full level, 10 ms apart by a quarter echo time of 480 samples; the steps
+    // fall from 64 to 8 and, after their 20 ms ramp, an impulse goes in: taps 1 .. 8 answer at
+    // 480 + 120 k samples, taps 9 .. 64 stay silent.
+    constexpr int quarter = 120;
+    auto all = quietSnapshot (0.01f);
+    for (auto& level : all.levels)
+        level = 1.0f;
+    auto lowered = all;
+    lowered.steps = 8;
+
+    constexpr int settle = 2400; // 50 ms: the 20 ms ramp and the old taps' last reads are over
+    constexpr int length = settle + 480 + 64 * quarter + 480;
+    auto signal = impulse (length, settle);
+
+    auto engine = preparedEngine (all);
+    render (*engine, signal, { { 0, all }, { 100, lowered } }, 64);
+
+    // Each echo arrives alone (the tone filter forgets the previous one within 120 samples), at
+    // the level the normalisation over the eight remaining taps gives: 1 / sqrt (8). A tap left
+    // at its level beyond the end would sound, or at least lower that normalisation to 1 / 3.
+    const auto expected = toneCoefficient (1.0, rate) / std::sqrt (8.0);
+    for (int tap = 0; tap < 64; ++tap)
+    {
+        const auto at = (size_t) (settle + 480 + quarter * tap);
+        const auto echo = (double) signal.left()[at];
+        if (tap < 8)
+            EXPECT_NEAR (echo, expected, 1.0e-6) << "tap " << tap + 1 << " sounds";
+        else
+            EXPECT_EQ (echo, 0.0) << "tap " << tap + 1 << " is silent";
+    }
+}
+
 TEST (EchoEngine, SilenceForgetsHistoryBeyondTheLongestRead)
 {
     // One step at 0.1 s: after 4803 silent samples (4800 + 3) older audio is forgotten, so

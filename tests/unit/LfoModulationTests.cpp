@@ -259,6 +259,29 @@ TEST (LfoModulation, TapsWindowAndSingleTapsCombineAndTwoLfosOnOneTapAddBeforeTh
     EXPECT_NEAR (result.levels[0], 0.3f, 1.0e-6f); // untouched by the window, +0.1
 }
 
+TEST (LfoModulation, EverySingleTapDestinationMovesItsOwnTapFromTheFirstToTheLast)
+{
+    EchoParameters parameters;
+    const auto base = baseSnapshot (parameters.time.convertFrom0to1 (0.4f));
+
+    // "Echo Tap 1" .. "Echo Tap 64" are destinations 7 .. 70; the neighbours 6 ("Taps", with no
+    // depth here) and 71 ("End Point") move no single tap.
+    for (int destination = LfoDestination::taps; destination <= LfoDestination::endPoint; ++destination)
+    {
+        SCOPED_TRACE (destination);
+        LfoModulationInputs inputs;
+        inputs.destinations = { destination, -1, -1 };
+        inputs.depths = { destination == LfoDestination::taps ? 0.0f : 0.5f, 0.0f, 0.0f };
+        inputs.values = { 1.0f, 0.0f, 0.0f };
+        inputs.outputs = { 0.5f, 0.0f, 0.0f };
+        const auto result = applyLfoModulation (base, 64, parameters.context (0.4f, 0.0f), inputs);
+
+        const auto movedTap = destination - LfoDestination::firstTap; // -1 and 64 name no tap
+        for (int tap = 0; tap < 64; ++tap)
+            ASSERT_EQ (result.levels[tap], tap == movedTap ? 0.2f + 0.5f : 0.2f) << "tap " << tap + 1;
+    }
+}
+
 TEST (LfoModulation, NoDepthMeansNoChangeAtAll)
 {
     EchoParameters parameters;

@@ -169,6 +169,36 @@ TEST (FloatParameter, DefaultTextShowsTheDecimalsOfTheInterval)
     EXPECT_EQ (cut.getText (0.5f, -1), "0.5000000");
 }
 
+TEST (FloatParameter, WholeNumberIntervalsShowEveryDigitAndReadBackExactly)
+{
+    struct Case
+    {
+        float interval;
+        float start, end;
+        float plain;
+        const char* text;
+    };
+
+    // Six significant digits would show 1234567 as "1.23457e+06", which reads back as 1234570.
+    const Case cases[] = {
+        { 1.0f, 0.0f, 2000000.0f, 1234567.0f, "1234567" },
+        { 1.0f, 0.0f, 2000000.0f, 2000000.0f, "2000000" },
+        { 1.0f, -2000000.0f, 0.0f, -1999999.0f, "-1999999" },
+        { 1.0f, 0.0f, 2000000.0f, 999999.0f, "999999" },
+        { 5.0f, 0.0f, 10000000.0f, 9999995.0f, "9999995" },
+        { 1.0f, -10.0f, 10.0f, 0.0f, "0" },
+    };
+
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE (c.text);
+        auto parameter = makePlainFloat ("Value", 0.0f, { c.start, c.end, c.interval, 1.0f });
+        const auto text = parameter.getText (parameter.convertTo0to1 (c.plain), 0);
+        EXPECT_EQ (text, c.text);
+        EXPECT_EQ (parameter.convertFrom0to1 (parameter.getValueForText (text)), c.plain);
+    }
+}
+
 TEST (FloatParameter, DecimalCountHasAnAnswerForEveryInterval)
 {
     struct Case

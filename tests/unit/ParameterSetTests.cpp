@@ -495,6 +495,29 @@ TEST_F (ParameterSet, FreeEchoTimeShowsMillisecondsOrSecondsAndReadsBoth)
     }
 }
 
+TEST_F (ParameterSet, TheTailTextCutsBetweenWholePercentsInsteadOfRounding)
+{
+    auto& tail = *processor->echoTail;
+
+    // Normalised value -> text: always the whole percent below, never the nearest one.
+    const struct
+    {
+        float normalised;
+        const char* text;
+    } cases[] = {
+        { 0.0099f, "0%" }, { 0.0150f, "1%" }, { 0.2575f, "25%" }, { 0.456f, "45%" },
+        { 0.5059f, "50%" }, { 0.7495f, "74%" }, { 0.999f, "99%" }, { 1.0f, "100%" },
+    };
+
+    for (const auto& c : cases)
+        EXPECT_EQ (tail.getText (c.normalised, 0), c.text) << c.normalised;
+
+    // Through the parameter: 0.456 snaps to the plain 0.388 (45.65 % of 0.85), shown as 45%.
+    tail.setValue (0.456f);
+    EXPECT_EQ (tail.getText (tail.getValue(), 0), "45%");
+    EXPECT_EQ (tail.getCurrentValueAsText(), "45%");
+}
+
 TEST_F (ParameterSet, TailStepsAndAmountTextsGoBothWays)
 {
     auto& tail = *processor->echoTail;

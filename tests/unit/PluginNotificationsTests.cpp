@@ -164,6 +164,8 @@ TEST (PluginNotifications, CachedDocumentsTurnIntoAtMostOneNewVersionNotice)
           "New Version Available: v.2.0", "new", true },
         { "a long version is cut to 32 characters", newsDocument (longVersion, "new"),
           "New Version Available: v." + juce::String (longVersion.substr (0, 32)), "new", true },
+        { "a Latin-1 byte costs only its own character", newsDocument ("1.2.0", "new f\xfcr dich"),
+          "New Version Available: v.1.2.0", "new f" + juce::String::charToString ((juce::juce_wchar) 0xfffd) + "r dich", true },
         { "control characters are dropped", "<VELTRASUND_NEWS version=\"2.0&#10;&#9;1\" kind=\"new\"/>",
           "New Version Available: v.2.01", "new", true },
         { "a cache over twice the download limit", "<VELTRASUND_NEWS version=\"2.0.0\" kind=\"new\" pad=\"" + padding + "\"/>", {}, {}, false },

@@ -3,6 +3,7 @@
 #include <csignal>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
 
 #include "framework/core/PluginSettings.h"
 #include "framework/core/SafeFiles.h"
@@ -526,8 +527,140 @@ TEST (PluginSettings, OnlyTextThatSurvivesAWriteAndReadBackCountsAsReadable)
     for (const auto& c : cases)
         EXPECT_EQ (tivorn::isStrictUtf8 (c.bytes.data(), c.bytes.size()), c.accepted) << juce::String::toHexString (c.bytes.data(), (int) c.bytes.size());
 
+}
+
+TEST (PluginSettings, ABytePatternThatIsNotUtf8CostsOnlyItsOwnCharacterAndSurvivesTheNextSave)
+{
+    // A Latin-1 path written by another tool, a stray continuation byte and an overlong form.
+    const std::string file = "<QuorleVorl_GLOBAL_SETTINGS WindowSize=\"1.5\" CustomSamplesPath=\"/home/j\xe9r\xf4me/S\x80mples\" "
+                             "Brightness=\"\xc1\x91\" HardClip=\"1\"/>";
+    const juce::String replacement = juce::String::charToString ((juce::juce_wchar) 0xfffd);
+
     qvtest::ScopedDataHome home;
-    writeFile (productFile (home), "<QuorleVorl_GLOBAL_SETTINGS Window\xc1\x91Size=\"2\"/>");
-    PluginSettings settings;
-    EXPECT_EQ (settings.loadProductSettings (true)->getNumAttributes(), 0) << "broken text is an unreadable file";
+    writeFile (productFile (home), file);
+    {
+        PluginSettings settings;
+        EXPECT_EQ (settings.getProductDouble ("WindowSize", 1.0), 1.5);
+        EXPECT_TRUE (settings.getProductBool ("HardClip", false));
+        EXPECT_EQ (settings.getProductString ("CustomSamplesPath"), "/home/j" + replacement + "r" + replacement + "me/S" + replacement + "mples");
+        EXPECT_EQ (settings.getProductString ("Brightness"), replacement + replacement);
+        EXPECT_EQ (settings.getProductDouble ("Brightness", 0.25), 0.0) << "an unreadable number reads as JUCE reads it";
+
+        settings.setProductDouble ("Contrast", 0.125, false);
+        ASSERT_TRUE (settings.saveProductSettings());
+    }
+
+    // The save wrote valid UTF-8 and kept every key the user had.
+    juce::MemoryBlock saved;
+    ASSERT_TRUE (productFile (home).loadFileAsData (saved));
+    EXPECT_TRUE (tivorn::isStrictUtf8 (saved.getData(), saved.getSize()));
+    PluginSettings again;
+    EXPECT_EQ (again.getProductDouble ("WindowSize", 1.0), 1.5);
+    EXPECT_EQ (again.getProductDouble ("Contrast", 0.0), 0.125);
+    EXPECT_TRUE (again.getProductBool ("HardClip", false));
+    EXPECT_EQ (again.loadProductSettings (true)->getNumAttributes(), 5);
+
+    // A NUL is not text: the file stays unread, as before.
+    writeFile (productFile (home), std::string ("<QuorleVorl_GLOBAL_SETTINGS WindowSize=\"1.5\"/>") + std::string (1, '\0'));
+    EXPECT_EQ (PluginSettings().getProductDouble ("WindowSize", 1.0), 1.0);
+}
+
+namespace
+{
+/** What sits at a path, without following a link there. */
+juce::String kindOf (const juce::File& file)
+{
+    struct stat info {};
+    if (::lstat (file.getFullPathName().toRawUTF8(), &info) != 0)
+        return "nothing";
+    if (S_ISLNK (info.st_mode))
+        return "link";
+    if (S_ISREG (info.st_mode))
+        return "file:" + file.loadFileAsString();
+    if (S_ISFIFO (info.st_mode))
+        return "pipe";
+    if (S_ISCHR (info.st_mode))
+        return "device";
+    if (S_ISDIR (info.st_mode))
+        return "folder";
+    return "other";
+}
+} // namespace
+
+TEST (SafeFiles, ASaveFollowsLinksOnlyToRegularFilesOrToNewFilesInsideTheHome)
+{
+    qvtest::ScopedDataHome scratch;
+    const auto home = scratch.folder.getChildFile ("home");
+    const auto outside = scratch.folder.getChildFile ("outside");
+    ASSERT_TRUE (home.createDirectory().wasOk() && outside.createDirectory().wasOk());
+
+    const auto regular = outside.getChildFile ("regular.qws");
+    ASSERT_TRUE (regular.replaceWithText ("old"));
+    const auto pipe = home.getChildFile ("pipe");
+    ASSERT_EQ (::mkfifo (pipe.getFullPathName().toRawUTF8(), 0644), 0);
+    // The device node of the report (as /dev/null: 1, 3); only root may make one.
+    const auto device = home.getChildFile ("device");
+    const bool haveDevice = ::mknod (device.getFullPathName().toRawUTF8(), S_IFCHR | 0644, makedev (1, 3)) == 0;
+
+    const auto link = [&home] (const juce::String& name, const juce::File& to)
+    {
+        const auto made = home.getChildFile (name);
+        EXPECT_TRUE (to.createSymbolicLink (made, false)) << name;
+        return made;
+    };
+
+    struct Case
+    {
+        const char* what;
+        juce::File target;
+        bool saved;
+        juce::File written;     // where the new text must be; juce::File() when refused
+        juce::File untouched;   // what must stay as it was
+        juce::String untouchedKind;
+    };
+
+    const auto chainEnd = link ("chain-end", regular);
+    const Case cases[] = {
+        { "a link to a regular file outside", link ("to-regular", regular), true, regular, {}, {} },
+        { "a chain of links to a regular file", link ("chain", chainEnd), true, regular, {}, {} },
+        { "a link to a pipe", link ("to-pipe", pipe), false, {}, pipe, "pipe" },
+        { "a pipe itself", pipe, false, {}, pipe, "pipe" },
+        { "a link to a folder", link ("to-folder", outside), false, {}, outside, "folder" },
+        { "a dangling link inside the home", link ("to-new-inside", home.getChildFile ("new.qws")), true, home.getChildFile ("new.qws"), {}, {} },
+        { "a dangling link outside the home", link ("to-new-outside", outside.getChildFile ("new.qws")), false, {}, outside.getChildFile ("new.qws"), "nothing" },
+        { "a dangling relative link that climbs out", link ("climbing", juce::File (home.getFullPathName() + "/../outside/climb.qws")), false, {}, outside.getChildFile ("climb.qws"), "nothing" },
+        { "a link to itself", link ("loop", home.getChildFile ("loop")), false, {}, {}, {} },
+        { "a new plain file", home.getChildFile ("plain.qws"), true, home.getChildFile ("plain.qws"), {}, {} },
+        { "a device node", device, false, {}, haveDevice ? device : juce::File(), "device" },
+        { "a link to a device node", link ("to-device", device), false, {}, haveDevice ? device : juce::File(), "device" },
+    };
+
+    for (const auto& c : cases)
+    {
+        SCOPED_TRACE (c.what);
+        const juce::String text = "new text";
+        EXPECT_EQ (tivorn::replaceFileAtomically (c.target, text, home), c.saved);
+
+        if (c.written != juce::File())
+        {
+            EXPECT_EQ (kindOf (c.written), "file:new text");
+        }
+        if (c.untouched != juce::File())
+        {
+            EXPECT_EQ (kindOf (c.untouched), c.untouchedKind);
+        }
+        if (c.target.getFileName().startsWith ("to-") || c.target.getFileName() == "chain")
+        {
+            EXPECT_EQ (kindOf (c.target), "link") << "the link itself stays a link";
+        }
+
+        // Creating an empty file at start-up follows the same rules.
+        if (! c.saved && c.untouched != juce::File())
+        {
+            tivorn::createEmptyFileIfMissing (c.target, home);
+            EXPECT_EQ (kindOf (c.untouched), c.untouchedKind);
+        }
+    }
+
+    EXPECT_EQ (home.findChildFiles (juce::File::findFiles, false, ".*").size(), 0) << "no temporary file is left behind";
 }

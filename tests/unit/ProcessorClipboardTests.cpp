@@ -83,6 +83,21 @@ TEST (ProcessorClipboard, PastedTextThatIsNotOurDocumentChangesNothing)
     }
 }
 
+TEST (ProcessorClipboard, PastedTextWithABytePatternThatIsNotUtf8AppliesEveryReadableValue)
+{
+    if (! vorl::ClipboardAccess::isAvailable())
+        GTEST_SKIP() << "no display; run under xvfb-run -a";
+
+    // Text from another program with a Latin-1 name in it, as JUCE hands it over: the bytes kept.
+    const std::string bytes = "<QuorleVorl_SETTINGS Author=\"J\xe9r\xf4me\" EchoMix=\"0.75\" EchoSwing=\"0.5\" EchoTimeMinimumMs=\"1\"/>";
+    juce::SystemClipboard::copyTextToClipboard (juce::String::fromUTF8 (bytes.data(), (int) bytes.size()));
+
+    QuorleVorlProcessor processor;
+    processor.pasteStateFromClipboard();
+    EXPECT_EQ (parameterNamed (processor, "Echo Mix").getValue(), 0.75f);
+    EXPECT_EQ (parameterNamed (processor, "Echo Swing").getValue(), 0.5f);
+}
+
 TEST (ProcessorClipboard, WithoutADisplayCopyAndPasteQuietlyDoNothing)
 {
     if (vorl::ClipboardAccess::isAvailable())

@@ -1,10 +1,13 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
 #include <future>
 #include <string>
 #include <thread>
 #include <vector>
+
+#include <sys/stat.h>
 
 #include "plugin/processor/QuorleVorlProcessor.h"
 #include "plugin/processor/StateDocument.h"
@@ -838,6 +841,106 @@ TEST (ProcessorPresets, AHandWrittenPresetWithTheMarkerIsApplied)
 
     processor.loadPreset (file.getFullPathName());
     EXPECT_EQ (valueOf (processor, "Echo Mix"), 0.75f);
+}
+
+TEST (ProcessorPresets, PresetsPastedTextAndHostStatesWithBytesThatAreNotUtf8KeepEveryReadableValue)
+{
+    // A Latin-1 author name written by another tool, and one value that is nothing but such a byte
+    // (no number: it reads as 0, as every present text without a number does).
+    const std::string text = "<?xml version=\"1.0\"?>\n<QuorleVorl_SETTINGS Author=\"J\xe9r\xf4me\" EchoMix=\"0.75\" "
+                             "EchoTone=\"\xe9\" EchoSwing=\"0.5\" EchoTimeMinimumMs=\"1\"/>\n";
+
+    ScratchFolder scratch;
+    const auto presetFile = scratch.folder.getChildFile ("Latin.qwp");
+    ASSERT_TRUE (presetFile.replaceWithData (text.data(), text.size()));
+
+    juce::MemoryBlock framed;
+    {
+        const auto length = (juce::uint32) text.size() + 1;
+        framed.append ("VC2!", 4);
+        framed.append (&length, 4);
+        framed.append (text.data(), text.size());
+        framed.append ("", 1);
+    }
+
+    const struct
+    {
+        const char* road;
+        std::function<bool (QuorleVorlProcessor&)> apply;
+    } roads[] = {
+        { "preset file", [&] (QuorleVorlProcessor& p) { p.loadPreset (presetFile.getFullPathName()); return true; } },
+        // The clipboard hands over what JUCE made of the bytes: a String holding them unchanged.
+        { "pasted text", [&] (QuorleVorlProcessor& p)
+          {
+              const auto pasted = vorl::StateDocument::parseText (juce::String::fromUTF8 (text.data(), (int) text.size()));
+              return p.applyStateXml (pasted.get(), false);
+          } },
+        { "host state", [&] (QuorleVorlProcessor& p) { return p.receiveHostState (framed.getData(), (int) framed.getSize()); } },
+    };
+
+    for (const auto& road : roads)
+    {
+        QuorleVorlProcessor processor;
+        setValue (processor, "Echo Tone", 0.9f);
+        ASSERT_TRUE (road.apply (processor)) << road.road;
+        EXPECT_EQ (valueOf (processor, "Echo Mix"), 0.75f) << road.road;
+        EXPECT_EQ (valueOf (processor, "Echo Swing"), 0.5f) << road.road;
+        EXPECT_EQ (valueOf (processor, "Echo Tone"), 0.0f) << road.road;
+    }
+}
+
+TEST (ProcessorPresets, SettingsPresetsAndTheNewsCacheNeverReplaceAPipeNorFollowADanglingLinkOutOfTheMakerFolder)
+{
+    qvtest::ScopedDataHome home;
+    const auto maker = home.makerFolder();
+    const auto settingsFile = maker.getChildFile ("Settings/QuorleVorl.qws");
+    const auto cacheFile = maker.getChildFile ("Temp/News/QuorleVorl.qwn");
+    const auto outside = home.folder.getChildFile ("elsewhere");
+    ASSERT_TRUE (settingsFile.getParentDirectory().createDirectory().wasOk());
+    ASSERT_TRUE (cacheFile.getParentDirectory().createDirectory().wasOk());
+    ASSERT_TRUE (outside.createDirectory().wasOk());
+
+    const auto isPipe = [] (const juce::File& file)
+    {
+        struct stat info {};
+        return ::lstat (file.getFullPathName().toRawUTF8(), &info) == 0 && S_ISFIFO (info.st_mode);
+    };
+
+    // Dangling links out of the maker folder: starting up creates nothing where they point.
+    ASSERT_TRUE (outside.getChildFile ("settings.qws").createSymbolicLink (settingsFile, false));
+    ASSERT_TRUE (outside.getChildFile ("news.qwn").createSymbolicLink (cacheFile, false));
+    {
+        tivorn::PluginSettings settings;
+        EXPECT_EQ (settings.getProductDouble ("WindowSize", 1.0), 1.0);
+        settings.setProductDouble ("WindowSize", 1.5, false);
+        EXPECT_FALSE (settings.saveProductSettings()) << "a save through it is refused and says so";
+
+        tivorn::PluginNotifications service ("QuorleVorl");
+        service.checkForNotifications();
+        service.waitForThreadToExit (10000);
+    }
+    EXPECT_EQ (outside.getNumberOfChildFiles (juce::File::findFilesAndDirectories), 0);
+
+    // Links to a pipe: the saves are refused and the pipe stays a pipe.
+    const auto pipe = outside.getChildFile ("pipe");
+    ASSERT_EQ (::mkfifo (pipe.getFullPathName().toRawUTF8(), 0644), 0);
+    const auto presetLink = maker.getChildFile ("Linked.qwp");
+    for (const auto& link : { settingsFile, presetLink })
+    {
+        link.deleteFile();
+        ASSERT_TRUE (pipe.createSymbolicLink (link, true));
+    }
+
+    tivorn::PluginSettings settings;
+    settings.setProductDouble ("WindowSize", 1.5, false);
+    EXPECT_FALSE (settings.saveProductSettings());
+
+    QuorleVorlProcessor processor;
+    const auto result = processor.savePreset (presetLink);
+    EXPECT_TRUE (result.failed());
+    EXPECT_EQ (result.getErrorMessage(), QuorleVorlProcessor::presetSaveErrorText);
+    EXPECT_TRUE (isPipe (pipe));
+    EXPECT_EQ (outside.getNumberOfChildFiles (juce::File::findFilesAndDirectories), 1);
 }
 
 //==============================================================================

@@ -156,20 +156,34 @@ TEST (StateDocumentBytes, AByteOrderMarkIsSkippedAndTheTextEndsAtAZeroByte)
     EXPECT_EQ (StateDocument::parseBytes (cut, sizeof (cut)), nullptr);
 }
 
-TEST (StateDocumentBytes, InvalidUtf8IsRefused)
+TEST (StateDocumentBytes, BytesThatAreNotUtf8ReadAsReplacementCharactersAndCostNothingElse)
 {
-    const std::string cases[] = {
-        std::string ("<QuorleVorl_SETTINGS a=\"\xff\"/>"),
-        std::string ("<QuorleVorl_SETTINGS a=\"\xc3\"/>"),
-        std::string ("<QuorleVorl_SETTINGS a=\"1\"/>\xf0"),
-        std::string ("<QuorleVorl_SETTINGS a=\"1\"/>\xe2\x82"),
+    const auto fffd = juce::String::charToString ((juce::juce_wchar) 0xfffd);
+    const struct
+    {
+        std::string bytes;
+        juce::String a;
+    } cases[] = {
+        { "<QuorleVorl_SETTINGS a=\"\xff\" b=\"2\"/>", fffd },
+        { "<QuorleVorl_SETTINGS a=\"\xc3\" b=\"2\"/>", fffd },                      // cut-off two-byte form
+        { "<QuorleVorl_SETTINGS a=\"caf\xe9\" b=\"2\"/>", "caf" + fffd },           // Latin-1
+        { "<QuorleVorl_SETTINGS a=\"\xed\xa0\x80\" b=\"2\"/>", fffd + fffd + fffd }, // a surrogate, byte by byte
+        { "<QuorleVorl_SETTINGS a=\"1\" b=\"2\"/>\xf0", "1" },
+        { "<QuorleVorl_SETTINGS a=\"1\" b=\"2\"/>\xe2\x82", "1" },
+        { "<QuorleVorl_SETTINGS a=\"\xe2\x82\xac\" b=\"2\"/>", juce::String::charToString ((juce::juce_wchar) 0x20ac) },
     };
 
-    for (const auto& text : cases)
-        EXPECT_EQ (StateDocument::parseBytes (text.data(), text.size()), nullptr);
+    for (const auto& c : cases)
+    {
+        const auto element = StateDocument::parseBytes (c.bytes.data(), c.bytes.size());
+        ASSERT_NE (element, nullptr) << c.bytes;
+        EXPECT_EQ (element->getStringAttribute ("a"), c.a) << c.bytes;
+        EXPECT_EQ (element->getStringAttribute ("b"), "2") << c.bytes;
+    }
 
-    const std::string valid ("<QuorleVorl_SETTINGS a=\"\xe2\x82\xac\"/>");
-    EXPECT_NE (StateDocument::parseBytes (valid.data(), valid.size()), nullptr);
+    // A name made unreadable by such a byte still makes a damaged start tag.
+    const std::string brokenName ("<QuorleVorl_SETTINGS Echo\xe9Mix=\"1\"/>");
+    EXPECT_EQ (StateDocument::parseBytes (brokenName.data(), brokenName.size()), nullptr);
 }
 
 //==============================================================================
@@ -289,12 +303,12 @@ TEST (StateDocumentFiles, ASafeWriteCreatesMissingFoldersAndLeavesNoTemporaryFil
     const auto marker = StateDocument::renderHex ("<?xml");
     const auto file = scratch.folder.getChildFile ("new/deeper/Preset.qwp");
 
-    EXPECT_TRUE (StateDocument::writeFileSafely (file, sampleDocument, marker, "failed").wasOk());
+    EXPECT_TRUE (StateDocument::writeFileSafely (file, sampleDocument, marker, "failed", scratch.folder).wasOk());
     EXPECT_EQ (file.loadFileAsString(), sampleDocument);
     EXPECT_EQ (scratch.allFiles().size(), 3) << "two folders and the preset";
 
     const auto replacement = sampleDocument.replace ("0.25", "0.75");
-    EXPECT_TRUE (StateDocument::writeFileSafely (file, replacement, marker, "failed").wasOk());
+    EXPECT_TRUE (StateDocument::writeFileSafely (file, replacement, marker, "failed", scratch.folder).wasOk());
     EXPECT_EQ (file.loadFileAsString(), replacement);
     EXPECT_EQ (scratch.allFiles().size(), 3);
 }
@@ -307,22 +321,22 @@ TEST (StateDocumentFiles, AFailedWriteKeepsTheOldFileAndLeavesNothingBehind)
     ASSERT_TRUE (existing.replaceWithText ("old content"));
 
     // Text that does not read back with the marker is never renamed into place.
-    auto result = StateDocument::writeFileSafely (existing, "no marker here", marker, "Could not save.");
+    auto result = StateDocument::writeFileSafely (existing, "no marker here", marker, "Could not save.", scratch.folder);
     EXPECT_TRUE (result.failed());
     EXPECT_EQ (result.getErrorMessage(), "Could not save.");
     EXPECT_EQ (existing.loadFileAsString(), "old content");
 
     const auto fresh = scratch.folder.getChildFile ("Fresh.qwp");
-    EXPECT_TRUE (StateDocument::writeFileSafely (fresh, "no marker here", marker, "failed").failed());
+    EXPECT_TRUE (StateDocument::writeFileSafely (fresh, "no marker here", marker, "failed", scratch.folder).failed());
     EXPECT_FALSE (fresh.exists()) << "no empty file is left behind";
 
     // A folder in the way of the file, and a file in the way of the folder.
     const auto folderInTheWay = scratch.folder.getChildFile ("Folder.qwp");
     ASSERT_TRUE (folderInTheWay.createDirectory().wasOk());
-    EXPECT_TRUE (StateDocument::writeFileSafely (folderInTheWay, sampleDocument, marker, "failed").failed());
+    EXPECT_TRUE (StateDocument::writeFileSafely (folderInTheWay, sampleDocument, marker, "failed", scratch.folder).failed());
     EXPECT_TRUE (folderInTheWay.isDirectory());
 
-    EXPECT_TRUE (StateDocument::writeFileSafely (existing.getChildFile ("Inside.qwp"), sampleDocument, marker, "failed").failed());
+    EXPECT_TRUE (StateDocument::writeFileSafely (existing.getChildFile ("Inside.qwp"), sampleDocument, marker, "failed", scratch.folder).failed());
     EXPECT_EQ (existing.loadFileAsString(), "old content");
 
     EXPECT_EQ (scratch.allFiles().size(), 2) << "only the old file and the folder";
@@ -337,7 +351,7 @@ TEST (StateDocumentFiles, SavingThroughALinkUpdatesTheLinkedFile)
     ASSERT_TRUE (real.replaceWithText ("old"));
     ASSERT_TRUE (real.createSymbolicLink (link, true));
 
-    EXPECT_TRUE (StateDocument::writeFileSafely (link, sampleDocument, marker, "failed").wasOk());
+    EXPECT_TRUE (StateDocument::writeFileSafely (link, sampleDocument, marker, "failed", scratch.folder).wasOk());
     EXPECT_TRUE (link.isSymbolicLink());
     EXPECT_EQ (real.loadFileAsString(), sampleDocument);
 }

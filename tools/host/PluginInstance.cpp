@@ -124,7 +124,13 @@ std::unique_ptr<PluginInstance> PluginInstance::create (ClapModule& module, std:
             instance.hostRecord.addViolation ("latency changed outside activate");
         ++instance.hostRecord.latencyChangedCalls;
     };
-    self.hostTail.changed = [] (const clap_host_t* host) { ++from (host).hostRecord.tailChangedCalls; };
+    self.hostTail.changed = [] (const clap_host_t* host)
+    {
+        auto& instance = from (host);
+        if (! instance.onAudioThread())
+            instance.hostRecord.addViolation ("tail changed off the audio thread");
+        ++instance.hostRecord.tailChangedCalls;
+    };
     self.hostAudioPorts.is_rescan_flag_supported = [] (const clap_host_t*, uint32_t) { return true; };
     self.hostAudioPorts.rescan = [] (const clap_host_t* host, uint32_t)
     {
@@ -278,6 +284,8 @@ const void* PluginInstance::hostGetExtension (const clap_host_t* host, const cha
         return &self.hostState;
     if (is (CLAP_EXT_LATENCY) && options.offerLatency)
         return &self.hostLatency;
+    if (is (CLAP_EXT_TAIL))
+        ++self.hostRecord.tailExtensionQueries;
     if (is (CLAP_EXT_TAIL) && options.offerTail)
         return &self.hostTail;
     if (is (CLAP_EXT_AUDIO_PORTS) && options.offerAudioPorts)

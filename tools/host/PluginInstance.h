@@ -84,6 +84,8 @@ public:
     std::atomic<int> resizeRequests { 0 };
     std::atomic<uint32_t> lastRequestedWidth { 0 };
     std::atomic<uint32_t> lastRequestedHeight { 0 };
+    /** How often the plug-in asked for the host's tail extension. */
+    std::atomic<int> tailExtensionQueries { 0 };
 
     void addLog (int severity, const std::string& message);
     void addViolation (const std::string& what);
