@@ -6,6 +6,7 @@
 //                                       with and without an LFO on the mix
 //   build/bench/qv_lfo_bench --mask M   only row M after the baseline (1, 2, 4: one LFO; 8: mix; 7: all)
 //   build/bench/qv_lfo_bench --light    the rows on the factory pattern instead (for profiling)
+//   build/bench/qv_lfo_bench --idle     only the share of the LFO side while the LFOs change nothing
 //
 // The same echo (the worst-case pattern: 64 taps, 4 s, tail 0.85, pendulum, ping-pong, swing) is
 // rendered through QuorleVorlProcessor::processBlock without LFOs and with three LFOs on "Echo
@@ -160,17 +161,151 @@ Measurement measure (unsigned mask, int runs, double secondsPerRun, bool worstCa
     result.maxUs = blockTimes.back() / 1000.0;
     return result;
 }
+void setSixteenTapPingPong (QuorleVorlProcessor& processor)
+{
+    processor.echoSync->setValue (0.0f);
+    setPlain (processor.echoTime, 0.3337f); // every read interpolates
+    processor.echoPingPong->setValue (1.0f);
+    for (size_t tap = 0; tap < processor.tapLevels.size(); ++tap)
+        processor.tapLevels[tap]->setValue (tap < 16 ? 0.3f + 0.04f * (float) tap : 0.0f);
+}
+
+struct IdleShare
+{
+    double processNs = 0.0; // per frame, the whole processBlock
+    double lfoNs = 0.0;     // per frame, the LFOs as the processor now advances them
+    double loopNs = 0.0;    // per frame, the full control loop with nothing to render
+};
+
+/** LFOs that change nothing (on at 0 %, as in the factory state, or switched off): the time the
+    processor takes per block against the time the LFO side of it takes, measured on copies of the
+    processor's LFOs with the same settings in alternating batches of blocks. Also the full control
+    loop's time on such a copy, which is what every block paid before the LFOs were skipped. */
+IdleShare measureIdleLfos (bool lfosOn, bool sixteenTaps, int runs, double secondsPerRun)
+{
+    auto processor = std::make_unique<QuorleVorlProcessor>();
+    if (sixteenTaps)
+        setSixteenTapPingPong (*processor);
+    for (auto& lfo : processor->lfos)
+    {
+        lfo.enabled->setValue (lfosOn ? 1.0f : 0.0f);
+        lfo.amount->setValue (0.5f);
+    }
+    processor->prepareToPlay (sampleRate, blockSize);
+
+    const auto noise = makeNoise();
+    juce::AudioBuffer<float> buffer (2, blockSize);
+    juce::MidiBuffer midi;
+    size_t position = 0;
+
+    const auto processBlock = [&]
+    {
+        for (int channel = 0; channel < 2; ++channel)
+            std::memcpy (buffer.getWritePointer (channel),
+                         noise.data() + (position + (size_t) channel * 777) % (noise.size() - blockSize),
+                         sizeof (float) * blockSize);
+        position += blockSize;
+        processor->processBlock (buffer, midi);
+    };
+
+    for (int block = 0; block < (int) (2.0 * sampleRate / blockSize); ++block)
+        processBlock();
+
+    std::array<LfoBlockSettings, numLfos> settings {};
+    std::array<const float*, numLfos> points {};
+    for (size_t n = 0; n < (size_t) numLfos; ++n)
+    {
+        const auto& lfo = processor->lfos[n];
+        settings[n].rate = lfo.rate->getPlainValue();
+        settings[n].loopStart = lfo.loopStart.load();
+        settings[n].loopEnd = lfo.loopEnd.load();
+        points[n] = processor->lfoPointCopies[n].data();
+    }
+
+    auto skipped = processor->lfoPlayback;
+    auto looped = processor->lfoPlayback;
+    std::array<float, numLfos> skippedValues {}, loopedValues {};
+
+    constexpr int batch = 256; // long enough that reading the clock does not count
+    const int batchesPerRun = std::max (1, (int) (secondsPerRun * sampleRate / blockSize) / batch);
+    std::vector<double> processTimes, lfoTimes, loopTimes;
+
+    for (int run = 0; run < runs; ++run)
+    {
+        double times[3] {};
+        for (int b = 0; b < batchesPerRun; ++b)
+        {
+            // The three take turns first, so that none always follows the same one.
+            for (int turn = 0; turn < 3; ++turn)
+            {
+                const int which = (turn + b) % 3;
+                const double start = threadCpuNanoseconds();
+                for (int block = 0; block < batch; ++block)
+                {
+                    if (which == 0)
+                        processBlock();
+                    else if (which == 1)
+                        advanceLfosWithoutModulation (skipped, settings, points, skippedValues, blockSize);
+                    else
+                        runLfoControlLoop (looped, settings, points, loopedValues, blockSize,
+                                           [] (int, int, const std::array<float, numLfos>&) {});
+                }
+                times[which] += threadCpuNanoseconds() - start;
+            }
+        }
+
+        const double frames = (double) batchesPerRun * batch * blockSize;
+        processTimes.push_back (times[0] / frames);
+        lfoTimes.push_back (times[1] / frames);
+        loopTimes.push_back (times[2] / frames);
+    }
+
+    const auto median = [] (std::vector<double> values)
+    {
+        std::sort (values.begin(), values.end());
+        return values[values.size() / 2];
+    };
+    return { median (processTimes), median (lfoTimes), median (loopTimes) };
+}
+
+/** Prints the share of the LFO side for LFOs that change nothing; answers whether every share is
+    within the target. */
+bool reportIdleLfos (int runs, double seconds)
+{
+    constexpr double shareTarget = 0.02;
+    std::printf ("LFOs that change nothing: the LFO side's share of processBlock (target <= %.0f %%)\n", shareTarget * 100.0);
+    std::printf ("%-44s %12s %12s %8s %16s\n", "setting", "block ns/fr", "LFO ns/fr", "share", "full-loop share");
+
+    bool met = true;
+    for (const bool sixteen : { false, true })
+        for (const bool on : { true, false })
+        {
+            const auto result = measureIdleLfos (on, sixteen, runs, seconds);
+            const double share = result.lfoNs / result.processNs;
+            const double loopShare = result.loopNs / (result.processNs - result.lfoNs + result.loopNs);
+            met = met && share <= shareTarget;
+            char name[64];
+            std::snprintf (name, sizeof (name), "%s, LFOs %s", sixteen ? "16 taps ping-pong" : "factory pattern",
+                           on ? "on at 0 %" : "switched off");
+            std::printf ("%-44s %12.2f %12.3f %7.2f%% %15.1f%%\n", name, result.processNs, result.lfoNs, share * 100.0,
+                         loopShare * 100.0);
+        }
+
+    std::printf ("\n");
+    return met;
+}
 } // namespace
 
 int main (int argc, char** argv)
 {
-    bool quick = false, all = false;
+    bool quick = false, all = false, idle = false;
     unsigned onlyMask = 0;
     for (int i = 1; i < argc; ++i)
     {
         quick = quick || std::strcmp (argv[i], "--quick") == 0;
         all = all || std::strcmp (argv[i], "--each") == 0;
         lightOnly = lightOnly || std::strcmp (argv[i], "--light") == 0;
+        idle = idle || std::strcmp (argv[i], "--idle") == 0;
         if (std::strcmp (argv[i], "--mask") == 0 && i + 1 < argc)
             onlyMask = (unsigned) std::atoi (argv[++i]);
     }
@@ -184,6 +319,9 @@ int main (int argc, char** argv)
 
     std::printf ("LFO modulation at %.0f Hz, blocks of %d, pinned to CPU %d; median of %d run(s) of %.0f s\n\n",
                  sampleRate, blockSize, cpu, runs, seconds);
+    if (idle)
+        return reportIdleLfos (runs, seconds * 20.0) ? 0 : 1; // the LFO side is fast: long runs
+
     std::printf ("%-58s %9s %8s %11s %11s\n", "scenario", "ns/frame", "ratio", "p99.9 block", "max block");
 
     const auto without = measure (0u, runs, seconds);

@@ -55,8 +55,19 @@ struct LfoPlayback
         drawnPoints are the 128 points of the drawn shape, used unless the settings ask for random. */
     void controlStep (const float* drawnPoints, const LfoBlockSettings& settings) noexcept;
 
+    /** The first half of a control step: the random shape, the loop and the increment; answers the
+        table the step plays. */
+    const float* takeStepSettings (const float* drawnPoints, const LfoBlockSettings& settings) noexcept;
+    /** The second half: the shape at the phase and the ramps to the next step. */
+    void evaluateStep (const float* table, float depth) noexcept;
+
     /** Moves on by numSamples samples; every wrap of the phase draws a new random shape while random. */
     void advance (int numSamples) noexcept;
+
+    /** Moves only the phase on by numSamples samples, with the same additions, wraps and random
+        shapes as advance; value, output and countdown stay. Long stretches inside one binade of
+        the phase are added in one go, since every addition there rounds by the same amount. */
+    void advancePhase (int numSamples) noexcept;
 
     /** One sample of advance. */
     void advanceOneSample() noexcept
@@ -75,8 +86,16 @@ struct LfoPlayback
     float getDisplayPosition() const noexcept;
 
 private:
+    /** The increment last worked out, and the rate and sample rate it was worked out for. */
+    double incrementFor = 0.0;
+    double incrementRate = -1.0;
+    double incrementSampleRate = 0.0;
+
     void drawRandomShape() noexcept;
     void wrapPhase() noexcept;
+    /** How many of the next (at most limit) phase additions can be made at once; sets stride to
+        what each of them adds. 0 when the next one must be made on its own. */
+    int64_t stepsAddingTheSame (int64_t limit, double& stride) const noexcept;
 };
 
 /** One xorshift step on 32 bits. */
@@ -94,6 +113,15 @@ uint32_t getLfoRandomSeed (int lfoIndex) noexcept;
 float evaluateLfoShape (const float* points, int32_t loopStart, int32_t loopEnd, double phase) noexcept;
 
 constexpr int numLfos = 3;
+
+/** Leaves the LFOs, their last values and their random shapes exactly as runLfoControlLoop leaves
+    them, for a block in which nothing is modulated: only the last control step of the block is
+    evaluated, the phase moves on in long stretches, and no piece is rendered. */
+void advanceLfosWithoutModulation (std::array<LfoPlayback, numLfos>& playback,
+                                   const std::array<LfoBlockSettings, numLfos>& settings,
+                                   const std::array<const float*, numLfos>& drawnPoints,
+                                   std::array<float, numLfos>& lastValues,
+                                   int numSamples) noexcept;
 
 /** Runs the three LFOs through one audio block on their shared grid of control steps, which continues
     across blocks. renderPiece (start, length, outputs) is called for each piece between two steps, with

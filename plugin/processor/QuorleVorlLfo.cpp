@@ -135,7 +135,12 @@ void QuorleVorlProcessor::renderLfoBlock (juce::AudioBuffer<float>& buffer, int 
     }
 
     if (! modulating)
+    {
         engine.process (buffer, 0, numSamples, snapshot);
+        advanceLfosWithoutModulation (lfoPlayback, settings, drawnPoints, lfoLastValues, numSamples);
+        publishLfoReadOuts (settings);
+        return;
+    }
 
     const auto context = getLfoModulationContext();
 
@@ -150,9 +155,6 @@ void QuorleVorlProcessor::renderLfoBlock (juce::AudioBuffer<float>& buffer, int 
     runLfoControlLoop (lfoPlayback, settings, drawnPoints, lfoLastValues, numSamples,
                        [&] (int start, int length, const std::array<float, numLfos>& outputs)
                        {
-                           if (! modulating)
-                               return;
-
                            inputs.outputs = outputs;
                            inputs.values = lfoLastValues;
 
@@ -183,13 +185,19 @@ void QuorleVorlProcessor::renderLfoBlock (juce::AudioBuffer<float>& buffer, int 
     if (pendingLength > 0)
         engine.process (buffer, pendingStart, pendingLength, pending);
 
+    publishLfoReadOuts (settings);
+}
+
+void QuorleVorlProcessor::publishLfoReadOuts (const std::array<LfoBlockSettings, numLfos>& settings)
+{
     for (size_t n = 0; n < (size_t) numLfos; ++n)
     {
         const auto& playback = lfoPlayback[n];
         auto& lfo = lfos[n];
-        lfo.position.store (playback.getDisplayPosition());
-        lfo.modulation.store (settings[n].depth * playback.value);
-        lfo.value.store (playback.value);
+        // Each read-out stands on its own: plain stores are enough.
+        lfo.position.store (playback.getDisplayPosition(), std::memory_order_relaxed);
+        lfo.modulation.store (settings[n].depth * playback.value, std::memory_order_relaxed);
+        lfo.value.store (playback.value, std::memory_order_relaxed);
 
         if (settings[n].random && playback.randomGeneration != lfoSeenGenerations[n])
         {

@@ -164,6 +164,8 @@ private:
     /** The LFO side of the renderer: runs the LFOs over the block and the engine once per control
         step while any of them modulates, else once for the whole block. */
     void renderLfoBlock (juce::AudioBuffer<float>& buffer, int numSamples, const EchoSnapshot& snapshot, int tapCount);
+    /** The block-end read-outs for the editor, and the random shapes drawn in the block. */
+    void publishLfoReadOuts (const std::array<LfoBlockSettings, numLfos>& settings);
     LfoModulationContext getLfoModulationContext() const;
     LfoBlockSettings getLfoBlockSettings (int lfoIndex) const;
     /** 2 x amount - 1 when enabled, else 0; 0 before the parameters exist. */
