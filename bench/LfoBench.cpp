@@ -4,7 +4,7 @@
 //   build/bench/qv_lfo_bench --quick    1 run of 5 s (a smoke test)
 //   build/bench/qv_lfo_bench --each     also each of the three LFOs alone, and the factory pattern
 //                                       with and without an LFO on the mix
-//   build/bench/qv_lfo_bench --mask M   only row M after the baseline (1, 2, 4: one LFO; 8: mix; 7: all)
+//   build/bench/qv_lfo_bench --mask M   only row M after the baseline (1, 2, 4: one LFO; 8: mix; 16: tone; 7: all)
 //   build/bench/qv_lfo_bench --light    the rows on the factory pattern instead (for profiling)
 //   build/bench/qv_lfo_bench --idle     only the share of the LFO side while the LFOs change nothing
 //
@@ -74,13 +74,13 @@ void setWorstCasePattern (QuorleVorlProcessor& processor)
 /** LFO 1 sweeps the time between 2.2 and 4 s, LFO 2 runs the "Taps" window at full depth,
     LFO 3 moves the end point by up to half the taps; all play their default sine. mask: bit n
     switches LFO n + 1 on; 8 alone puts LFO 1 on "Echo Mix" instead, which leaves the engine's
-    work per sample as it is and so shows the cost of the pieces themselves. */
+    work per sample as it is and so shows the cost of the pieces themselves; 16 alone puts it on
+    "Echo Tone", which also recomputes the tone coefficient every sample. */
 void setLfos (QuorleVorlProcessor& processor, unsigned mask)
 {
-    const bool mixOnly = mask == 8u;
-    const int destinations[3] = { mixOnly ? LfoDestination::echoMix : LfoDestination::echoTime, LfoDestination::taps,
-                                  LfoDestination::endPoint };
-    mask = mixOnly ? 1u : mask;
+    const int firstDestination = mask == 8u ? LfoDestination::echoMix : (mask == 16u ? LfoDestination::echoTone : LfoDestination::echoTime);
+    const int destinations[3] = { firstDestination, LfoDestination::taps, LfoDestination::endPoint };
+    mask = mask >= 8u ? 1u : mask;
     const float amounts[3] = { 0.6f, 1.0f, 0.25f };
     const float rates[3] = { 0.5f, 2.0f, 0.25f };
 
@@ -335,6 +335,7 @@ int main (int argc, char** argv)
         const char* name;
     } rows[] = {
         { 8u, "one LFO on Echo Mix (8-sample pieces only), same pattern" },
+        { 16u, "one LFO on Echo Tone, same pattern" },
         { 1u, "one LFO on time, same pattern" },
         { 2u, "one LFO on Taps, same pattern" },
         { 4u, "one LFO on End Point, same pattern" },
@@ -362,6 +363,9 @@ int main (int argc, char** argv)
         const auto lightMix = measure (8u, runs, seconds, false);
         std::printf ("%-58s %9.2f %8.2f %8.1f us %8.1f us\n", "factory pattern, one LFO on Echo Mix", lightMix.nsPerFrame,
                      lightMix.nsPerFrame / light.nsPerFrame, lightMix.p999Us, lightMix.maxUs);
+        const auto lightTone = measure (16u, runs, seconds, false);
+        std::printf ("%-58s %9.2f %8.2f %8.1f us %8.1f us\n", "factory pattern, one LFO on Echo Tone", lightTone.nsPerFrame,
+                     lightTone.nsPerFrame / light.nsPerFrame, lightTone.p999Us, lightTone.maxUs);
     }
 
     std::printf ("\nOne %d-sample block lasts %.1f us of audio. Ratio target <= %.1f: %s\n", blockSize,

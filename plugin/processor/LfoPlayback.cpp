@@ -271,6 +271,37 @@ void LfoPlayback::advancePhase (int numSamples) noexcept
     }
 }
 
+void advanceLfoWithoutModulation (LfoPlayback& lfo, const LfoBlockSettings& settings, const float* drawnPoints, float& lastValue,
+                                  int numSamples) noexcept
+{
+    int position = 0;
+
+    if (lfo.countdown > 0)
+    {
+        // The rest of the step begun in an earlier block.
+        position = std::min (numSamples, (int) lfo.countdown);
+        lfo.advance (position);
+    }
+
+    if (position >= numSamples)
+        return;
+
+    // Steps at position, position + 8, ...; between them only the phase matters, since the last
+    // step sets value and output afresh. The first step takes the random shape, the loop and the
+    // increment; the later ones would take the same again. A wrap on the way may draw a new
+    // random shape, into the same table.
+    const int interval = LfoPlayback::controlInterval;
+    const int lastStep = position + (numSamples - position - 1) / interval * interval;
+    const float* table = lfo.takeStepSettings (drawnPoints, settings);
+
+    if (lastStep > position)
+        lfo.advancePhase (lastStep - position);
+
+    lfo.evaluateStep (table, settings.depth);
+    lastValue = lfo.value;
+    lfo.advance (numSamples - lastStep);
+}
+
 void advanceLfosWithoutModulation (std::array<LfoPlayback, numLfos>& playback,
                                    const std::array<LfoBlockSettings, numLfos>& settings,
                                    const std::array<const float*, numLfos>& drawnPoints,
@@ -280,35 +311,7 @@ void advanceLfosWithoutModulation (std::array<LfoPlayback, numLfos>& playback,
     // Each LFO steps whenever its own countdown has run out, whatever the others do, so they can
     // be moved on one after the other.
     for (size_t n = 0; n < (size_t) numLfos; ++n)
-    {
-        auto& lfo = playback[n];
-        int position = 0;
-
-        if (lfo.countdown > 0)
-        {
-            // The rest of the step begun in an earlier block.
-            position = std::min (numSamples, (int) lfo.countdown);
-            lfo.advance (position);
-        }
-
-        if (position >= numSamples)
-            continue;
-
-        // Steps at position, position + 8, ...; between them only the phase matters, since the
-        // last step sets value and output afresh. The first step takes the random shape, the loop
-        // and the increment; the later ones would take the same again. A wrap on the way may draw
-        // a new random shape, into the same table.
-        const int interval = LfoPlayback::controlInterval;
-        const int lastStep = position + (numSamples - position - 1) / interval * interval;
-        const float* table = lfo.takeStepSettings (drawnPoints[n], settings[n]);
-
-        if (lastStep > position)
-            lfo.advancePhase (lastStep - position);
-
-        lfo.evaluateStep (table, settings[n].depth);
-        lastValues[n] = lfo.value;
-        lfo.advance (numSamples - lastStep);
-    }
+        advanceLfoWithoutModulation (playback[n], settings[n], drawnPoints[n], lastValues[n], numSamples);
 }
 
 void LfoPlayback::wrapPhase() noexcept

@@ -123,6 +123,10 @@ void advanceLfosWithoutModulation (std::array<LfoPlayback, numLfos>& playback,
                                    std::array<float, numLfos>& lastValues,
                                    int numSamples) noexcept;
 
+/** The same for one LFO. */
+void advanceLfoWithoutModulation (LfoPlayback& lfo, const LfoBlockSettings& settings, const float* drawnPoints, float& lastValue,
+                                  int numSamples) noexcept;
+
 /** Runs the three LFOs through one audio block on their shared grid of control steps, which continues
     across blocks. renderPiece (start, length, outputs) is called for each piece between two steps, with
     the modulation outputs (depth x value at the LFO's last step) that hold during the piece.
@@ -135,22 +139,45 @@ void runLfoControlLoop (std::array<LfoPlayback, numLfos>& playback,
                         int numSamples,
                         RenderPiece&& renderPiece)
 {
+    runLfoControlLoop (playback, settings, drawnPoints, lastValues, numSamples, std::array<bool, numLfos> {}, renderPiece);
+}
+
+/** runLfoControlLoop, with the LFOs marked idle (a depth of exactly 0: their output is 0 and moves
+    nothing) moved through the whole block at once as advanceLfosWithoutModulation moves them.
+    They end the block as the full loop leaves them; during it they hand 0 to every piece. */
+template <typename RenderPiece>
+void runLfoControlLoop (std::array<LfoPlayback, numLfos>& playback,
+                        const std::array<LfoBlockSettings, numLfos>& settings,
+                        const std::array<const float*, numLfos>& drawnPoints,
+                        std::array<float, numLfos>& lastValues,
+                        int numSamples,
+                        const std::array<bool, numLfos>& idle,
+                        RenderPiece&& renderPiece)
+{
     std::array<float, numLfos> outputs {};
-    for (int n = 0; n < numLfos; ++n)
-        outputs[(size_t) n] = settings[(size_t) n].depth * lastValues[(size_t) n];
+    for (size_t n = 0; n < (size_t) numLfos; ++n)
+    {
+        if (idle[n])
+            advanceLfoWithoutModulation (playback[n], settings[n], drawnPoints[n], lastValues[n], numSamples);
+        else
+            outputs[n] = settings[n].depth * lastValues[n];
+    }
 
     for (int pos = 0; pos < numSamples;)
     {
         auto length = numSamples - pos;
 
-        for (int n = 0; n < numLfos; ++n)
+        for (size_t n = 0; n < (size_t) numLfos; ++n)
         {
-            auto& lfo = playback[(size_t) n];
+            if (idle[n])
+                continue;
+
+            auto& lfo = playback[n];
             if (lfo.countdown <= 0)
             {
-                lfo.controlStep (drawnPoints[(size_t) n], settings[(size_t) n]);
-                outputs[(size_t) n] = lfo.output;
-                lastValues[(size_t) n] = lfo.value;
+                lfo.controlStep (drawnPoints[n], settings[n]);
+                outputs[n] = lfo.output;
+                lastValues[n] = lfo.value;
             }
             length = std::min (length, (int) lfo.countdown);
         }
@@ -161,9 +188,9 @@ void runLfoControlLoop (std::array<LfoPlayback, numLfos>& playback,
         // additions overlap instead of waiting on one another.
         std::array<int, numLfos> steps {};
         for (size_t n = 0; n < (size_t) numLfos; ++n)
-            steps[n] = std::max (1, std::min (length, (int) playback[n].countdown));
+            steps[n] = idle[n] ? 0 : std::max (1, std::min (length, (int) playback[n].countdown));
 
-        if (std::all_of (steps.begin(), steps.end(), [&steps] (int s) { return s == steps[0]; }))
+        if (! idle[0] && ! idle[1] && ! idle[2] && steps[0] == steps[1] && steps[1] == steps[2])
         {
             for (int i = 0; i < steps[0]; ++i)
                 for (auto& lfo : playback)
@@ -172,7 +199,8 @@ void runLfoControlLoop (std::array<LfoPlayback, numLfos>& playback,
         else
         {
             for (size_t n = 0; n < (size_t) numLfos; ++n)
-                playback[n].advance (steps[n]);
+                if (! idle[n])
+                    playback[n].advance (steps[n]);
         }
 
         pos += length;
