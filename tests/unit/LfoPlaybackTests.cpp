@@ -509,3 +509,58 @@ TEST (LfoControlLoop, WithoutModulationTheLfosEndEachBlockAsTheFullLoopLeavesThe
         }
     }
 }
+
+TEST (LfoControlLoop, IdleLfosLeaveTheModulatingOnesAloneAndEndTheBlockAsTheFullLoopLeavesThem)
+{
+    std::array<float, 128> sine {};
+    for (size_t k = 0; k < sine.size(); ++k)
+        sine[k] = std::sin ((float) k / 127.0f * 6.2831855f);
+    const std::array<const float*, numLfos> tables { sine.data(), sine.data(), sine.data() };
+
+    std::array<LfoBlockSettings, numLfos> settings {};
+    settings[0].rate = 11.0;
+    settings[0].random = true;
+    settings[1].rate = 3.7;
+    settings[1].depth = -0.6f; // the one that modulates
+    settings[2].rate = 0.4;
+    settings[2].loopStart = 30;
+    settings[2].loopEnd = 40;
+    const std::array<bool, numLfos> idle { true, false, true };
+
+    for (const int blockSize : { 1, 13, 64, 500 })
+    {
+        std::array<LfoPlayback, numLfos> full, skipping;
+        for (int n = 0; n < numLfos; ++n)
+        {
+            full[(size_t) n].sampleRate = 48000.0;
+            full[(size_t) n].reset (getLfoRandomSeed (n));
+        }
+        skipping = full;
+        std::array<float, numLfos> fullValues {}, skippingValues {};
+
+        for (int block = 0; block < 30000 / blockSize; ++block)
+        {
+            std::vector<std::pair<int, float>> fullPieces, skippingPieces;
+            runLfoControlLoop (full, settings, tables, fullValues, blockSize,
+                               [&] (int start, int, const std::array<float, numLfos>& outputs) { fullPieces.emplace_back (start, outputs[1]); });
+            runLfoControlLoop (skipping, settings, tables, skippingValues, blockSize, idle,
+                               [&] (int start, int, const std::array<float, numLfos>& outputs)
+                               {
+                                   EXPECT_EQ (outputs[0], 0.0f);
+                                   EXPECT_EQ (outputs[2], 0.0f);
+                                   skippingPieces.emplace_back (start, outputs[1]);
+                               });
+
+            const auto where = "block size " + std::to_string (blockSize) + ", block " + std::to_string (block);
+            ASSERT_EQ (skippingPieces, fullPieces) << where;
+            for (size_t n = 0; n < (size_t) numLfos; ++n)
+            {
+                expectSamePlayback (skipping[n], full[n], where + ", LFO " + std::to_string (n + 1));
+                EXPECT_EQ (std::memcmp (&skippingValues[n], &fullValues[n], sizeof (float)), 0) << where;
+            }
+
+            if (::testing::Test::HasFailure())
+                return;
+        }
+    }
+}
