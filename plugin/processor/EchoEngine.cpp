@@ -1099,10 +1099,15 @@ void EchoEngine::updateToneCoefficient (float tone) noexcept
     if (tone == toneCache)
         return;
 
+    toneCoef = toneCoefficientFor (tone);
+    toneCache = tone;
+}
+
+float EchoEngine::toneCoefficientFor (float tone) const noexcept
+{
     const auto rateFloat = (float) sampleRate;
     const float cutoff = std::min (700.0f * std::pow (34.285713f, tone), 0.45f * rateFloat);
-    toneCoef = 1.0f - std::exp (-2.0f * juce::MathConstants<float>::pi * cutoff / rateFloat);
-    toneCache = tone;
+    return 1.0f - std::exp (-2.0f * juce::MathConstants<float>::pi * cutoff / rateFloat);
 }
 
 int EchoEngine::renderSteadyRun (CallState& call, int index, int available) noexcept
@@ -1309,7 +1314,8 @@ int EchoEngine::renderSteadyRun (CallState& call, int index, int available) noex
 void EchoEngine::mixMovingOutputs (CallState& call, int index, int length) noexcept
 {
     // Per sample what beginSample and finishSample do with the tap sums of the run; the gate and
-    // the held fade are settled in a steady run.
+    // the held fade are settled in a steady run. The moving state is copied to locals: the output
+    // pointers could alias the members as far as the compiler knows.
     const auto& run = scratch;
     const float gateGain = gate.getTargetValue();
     const float held = heldWetFade.getTargetValue();
@@ -1321,17 +1327,32 @@ void EchoEngine::mixMovingOutputs (CallState& call, int index, int length) noexc
     float follower = envelope;
     float stateLeft = toneState[0], stateRight = toneState[1];
     float wetLeft = lastWet[0], wetRight = lastWet[1];
+    auto toneRamp = toneSmoother, mixRamp = mixSmoother, duckingRamp = duckingSmoother;
+    float cachedTone = toneCache, coefficient = toneCoef;
     constexpr float largest = std::numeric_limits<float>::max();
+    const OutputPoint* points = call.points;
+    int nextPoint = call.nextPoint;
+    const int numPoints = call.numPoints;
 
     for (int i = 0; i < length; ++i)
     {
-        takeOutputPoints (call, index + i);
+        // What a new call would do first: retarget the three ramps.
+        for (; nextPoint < numPoints && points[nextPoint].offset <= index + i; ++nextPoint)
+        {
+            toneRamp.setTargetValue (clampSafe (points[nextPoint].tone, 0.0f, 1.0f));
+            mixRamp.setTargetValue (clampSafe (points[nextPoint].mix, 0.0f, 1.0f));
+            duckingRamp.setTargetValue (clampSafe (points[nextPoint].ducking, 0.0f, 1.0f));
+        }
 
-        const float tone = toneSmoother.getNextValue();
-        const float mix = mixSmoother.getNextValue();
-        const float ducking = duckingSmoother.getNextValue();
-        updateToneCoefficient (tone);
-        const float coefficient = toneCoef;
+        const float tone = toneRamp.getNextValue();
+        const float mix = mixRamp.getNextValue();
+        const float ducking = duckingRamp.getNextValue();
+
+        if (tone != cachedTone)
+        {
+            coefficient = toneCoefficientFor (tone);
+            cachedTone = tone;
+        }
 
         const float peak = run.peaks[i];
         follower += (peak - follower) * (peak > follower ? attack : release);
@@ -1352,6 +1373,12 @@ void EchoEngine::mixMovingOutputs (CallState& call, int index, int length) noexc
         right[i] = (run.inRight[i] * (dry - 1.0f) + echoRight) * gateGain + right[i] + heldRight;
     }
 
+    call.nextPoint = nextPoint;
+    toneSmoother = toneRamp;
+    mixSmoother = mixRamp;
+    duckingSmoother = duckingRamp;
+    toneCache = cachedTone;
+    toneCoef = coefficient;
     envelope = follower;
     toneState[0] = stateLeft;
     toneState[1] = stateRight;

@@ -216,6 +216,7 @@ private:
     int renderSteadyRun (CallState& call, int index, int available) noexcept;
     bool isSteady (const CallState& call) const noexcept;
     void updateToneCoefficient (float tone) noexcept;
+    float toneCoefficientFor (float tone) const noexcept;
 
     void accumulateTaps (const CallState& call, const RunShape& shape) noexcept;
     bool accumulateTapFrame (int tap, const echokernels::TapRun& tapRun, const RunShape& shape, int index) noexcept;
