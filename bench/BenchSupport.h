@@ -24,10 +24,18 @@ inline std::vector<float> makeNoise()
     return noise;
 }
 
-/** Pins the calling thread to the last core; answers that core, or -1 when the kernel refused. */
+/** Pins the calling thread to the last core it may run on (so `taskset -c N` chooses the core);
+    answers that core, or -1 when the kernel refused. */
 inline int pinToOneCore()
 {
-    const int cpu = std::max (0, (int) ::sysconf (_SC_NPROCESSORS_ONLN) - 1);
+    int cpu = std::max (0, (int) ::sysconf (_SC_NPROCESSORS_ONLN) - 1);
+    cpu_set_t allowed;
+    CPU_ZERO (&allowed);
+    if (::sched_getaffinity (0, sizeof (allowed), &allowed) == 0)
+        for (int candidate = 0; candidate < CPU_SETSIZE; ++candidate)
+            if (CPU_ISSET (candidate, &allowed))
+                cpu = candidate;
+
     cpu_set_t set;
     CPU_ZERO (&set);
     CPU_SET (cpu, &set);

@@ -4,8 +4,9 @@
 //   build/bench/qv_lfo_bench --quick    1 run of 5 s (a smoke test)
 //   build/bench/qv_lfo_bench --each     also each of the three LFOs alone, and the factory pattern
 //                                       with and without an LFO on the mix
-//   build/bench/qv_lfo_bench --mask M   only row M after the baseline (1, 2, 4: one LFO; 8: mix; 7: all)
+//   build/bench/qv_lfo_bench --mask M   only row M after the baseline (1, 2, 4: one LFO; 8: mix; 16: tone; 7: all)
 //   build/bench/qv_lfo_bench --light    the rows on the factory pattern instead (for profiling)
+//   build/bench/qv_lfo_bench --idle     only the share of the LFO side while the LFOs change nothing
 //
 // The same echo (the worst-case pattern: 64 taps, 4 s, tail 0.85, pendulum, ping-pong, swing) is
 // rendered through QuorleVorlProcessor::processBlock without LFOs and with three LFOs on "Echo
@@ -73,13 +74,13 @@ void setWorstCasePattern (QuorleVorlProcessor& processor)
 /** LFO 1 sweeps the time between 2.2 and 4 s, LFO 2 runs the "Taps" window at full depth,
     LFO 3 moves the end point by up to half the taps; all play their default sine. mask: bit n
     switches LFO n + 1 on; 8 alone puts LFO 1 on "Echo Mix" instead, which leaves the engine's
-    work per sample as it is and so shows the cost of the pieces themselves. */
+    work per sample as it is and so shows the cost of the pieces themselves; 16 alone puts it on
+    "Echo Tone", which also recomputes the tone coefficient every sample. */
 void setLfos (QuorleVorlProcessor& processor, unsigned mask)
 {
-    const bool mixOnly = mask == 8u;
-    const int destinations[3] = { mixOnly ? LfoDestination::echoMix : LfoDestination::echoTime, LfoDestination::taps,
-                                  LfoDestination::endPoint };
-    mask = mixOnly ? 1u : mask;
+    const int firstDestination = mask == 8u ? LfoDestination::echoMix : (mask == 16u ? LfoDestination::echoTone : LfoDestination::echoTime);
+    const int destinations[3] = { firstDestination, LfoDestination::taps, LfoDestination::endPoint };
+    mask = mask >= 8u ? 1u : mask;
     const float amounts[3] = { 0.6f, 1.0f, 0.25f };
     const float rates[3] = { 0.5f, 2.0f, 0.25f };
 
@@ -160,17 +161,151 @@ Measurement measure (unsigned mask, int runs, double secondsPerRun, bool worstCa
     result.maxUs = blockTimes.back() / 1000.0;
     return result;
 }
+void setSixteenTapPingPong (QuorleVorlProcessor& processor)
+{
+    processor.echoSync->setValue (0.0f);
+    setPlain (processor.echoTime, 0.3337f); // every read interpolates
+    processor.echoPingPong->setValue (1.0f);
+    for (size_t tap = 0; tap < processor.tapLevels.size(); ++tap)
+        processor.tapLevels[tap]->setValue (tap < 16 ? 0.3f + 0.04f * (float) tap : 0.0f);
+}
+
+struct IdleShare
+{
+    double processNs = 0.0; // per frame, the whole processBlock
+    double lfoNs = 0.0;     // per frame, the LFOs as the processor now advances them
+    double loopNs = 0.0;    // per frame, the full control loop with nothing to render
+};
+
+/** LFOs that change nothing (on at 0 %, as in the factory state, or switched off): the time the
+    processor takes per block against the time the LFO side of it takes, measured on copies of the
+    processor's LFOs with the same settings in alternating batches of blocks. Also the full control
+    loop's time on such a copy, which is what every block paid before the LFOs were skipped. */
+IdleShare measureIdleLfos (bool lfosOn, bool sixteenTaps, int runs, double secondsPerRun)
+{
+    auto processor = std::make_unique<QuorleVorlProcessor>();
+    if (sixteenTaps)
+        setSixteenTapPingPong (*processor);
+    for (auto& lfo : processor->lfos)
+    {
+        lfo.enabled->setValue (lfosOn ? 1.0f : 0.0f);
+        lfo.amount->setValue (0.5f);
+    }
+    processor->prepareToPlay (sampleRate, blockSize);
+
+    const auto noise = makeNoise();
+    juce::AudioBuffer<float> buffer (2, blockSize);
+    juce::MidiBuffer midi;
+    size_t position = 0;
+
+    const auto processBlock = [&]
+    {
+        for (int channel = 0; channel < 2; ++channel)
+            std::memcpy (buffer.getWritePointer (channel),
+                         noise.data() + (position + (size_t) channel * 777) % (noise.size() - blockSize),
+                         sizeof (float) * blockSize);
+        position += blockSize;
+        processor->processBlock (buffer, midi);
+    };
+
+    for (int block = 0; block < (int) (2.0 * sampleRate / blockSize); ++block)
+        processBlock();
+
+    std::array<LfoBlockSettings, numLfos> settings {};
+    std::array<const float*, numLfos> points {};
+    for (size_t n = 0; n < (size_t) numLfos; ++n)
+    {
+        const auto& lfo = processor->lfos[n];
+        settings[n].rate = lfo.rate->getPlainValue();
+        settings[n].loopStart = lfo.loopStart.load();
+        settings[n].loopEnd = lfo.loopEnd.load();
+        points[n] = processor->lfoPointCopies[n].data();
+    }
+
+    auto skipped = processor->lfoPlayback;
+    auto looped = processor->lfoPlayback;
+    std::array<float, numLfos> skippedValues {}, loopedValues {};
+
+    constexpr int batch = 256; // long enough that reading the clock does not count
+    const int batchesPerRun = std::max (1, (int) (secondsPerRun * sampleRate / blockSize) / batch);
+    std::vector<double> processTimes, lfoTimes, loopTimes;
+
+    for (int run = 0; run < runs; ++run)
+    {
+        double times[3] {};
+        for (int b = 0; b < batchesPerRun; ++b)
+        {
+            // The three take turns first, so that none always follows the same one.
+            for (int turn = 0; turn < 3; ++turn)
+            {
+                const int which = (turn + b) % 3;
+                const double start = threadCpuNanoseconds();
+                for (int block = 0; block < batch; ++block)
+                {
+                    if (which == 0)
+                        processBlock();
+                    else if (which == 1)
+                        advanceLfosWithoutModulation (skipped, settings, points, skippedValues, blockSize);
+                    else
+                        runLfoControlLoop (looped, settings, points, loopedValues, blockSize,
+                                           [] (int, int, const std::array<float, numLfos>&) {});
+                }
+                times[which] += threadCpuNanoseconds() - start;
+            }
+        }
+
+        const double frames = (double) batchesPerRun * batch * blockSize;
+        processTimes.push_back (times[0] / frames);
+        lfoTimes.push_back (times[1] / frames);
+        loopTimes.push_back (times[2] / frames);
+    }
+
+    const auto median = [] (std::vector<double> values)
+    {
+        std::sort (values.begin(), values.end());
+        return values[values.size() / 2];
+    };
+    return { median (processTimes), median (lfoTimes), median (loopTimes) };
+}
+
+/** Prints the share of the LFO side for LFOs that change nothing; answers whether every share is
+    within the target. */
+bool reportIdleLfos (int runs, double seconds)
+{
+    constexpr double shareTarget = 0.02;
+    std::printf ("LFOs that change nothing: the LFO side's share of processBlock (target <= %.0f %%)\n", shareTarget * 100.0);
+    std::printf ("%-44s %12s %12s %8s %16s\n", "setting", "block ns/fr", "LFO ns/fr", "share", "full-loop share");
+
+    bool met = true;
+    for (const bool sixteen : { false, true })
+        for (const bool on : { true, false })
+        {
+            const auto result = measureIdleLfos (on, sixteen, runs, seconds);
+            const double share = result.lfoNs / result.processNs;
+            const double loopShare = result.loopNs / (result.processNs - result.lfoNs + result.loopNs);
+            met = met && share <= shareTarget;
+            char name[64];
+            std::snprintf (name, sizeof (name), "%s, LFOs %s", sixteen ? "16 taps ping-pong" : "factory pattern",
+                           on ? "on at 0 %" : "switched off");
+            std::printf ("%-44s %12.2f %12.3f %7.2f%% %15.1f%%\n", name, result.processNs, result.lfoNs, share * 100.0,
+                         loopShare * 100.0);
+        }
+
+    std::printf ("\n");
+    return met;
+}
 } // namespace
 
 int main (int argc, char** argv)
 {
-    bool quick = false, all = false;
+    bool quick = false, all = false, idle = false;
     unsigned onlyMask = 0;
     for (int i = 1; i < argc; ++i)
     {
         quick = quick || std::strcmp (argv[i], "--quick") == 0;
         all = all || std::strcmp (argv[i], "--each") == 0;
         lightOnly = lightOnly || std::strcmp (argv[i], "--light") == 0;
+        idle = idle || std::strcmp (argv[i], "--idle") == 0;
         if (std::strcmp (argv[i], "--mask") == 0 && i + 1 < argc)
             onlyMask = (unsigned) std::atoi (argv[++i]);
     }
@@ -184,6 +319,9 @@ int main (int argc, char** argv)
 
     std::printf ("LFO modulation at %.0f Hz, blocks of %d, pinned to CPU %d; median of %d run(s) of %.0f s\n\n",
                  sampleRate, blockSize, cpu, runs, seconds);
+    if (idle)
+        return reportIdleLfos (runs, seconds * 20.0) ? 0 : 1; // the LFO side is fast: long runs
+
     std::printf ("%-58s %9s %8s %11s %11s\n", "scenario", "ns/frame", "ratio", "p99.9 block", "max block");
 
     const auto without = measure (0u, runs, seconds);
@@ -197,6 +335,7 @@ int main (int argc, char** argv)
         const char* name;
     } rows[] = {
         { 8u, "one LFO on Echo Mix (8-sample pieces only), same pattern" },
+        { 16u, "one LFO on Echo Tone, same pattern" },
         { 1u, "one LFO on time, same pattern" },
         { 2u, "one LFO on Taps, same pattern" },
         { 4u, "one LFO on End Point, same pattern" },
@@ -224,6 +363,9 @@ int main (int argc, char** argv)
         const auto lightMix = measure (8u, runs, seconds, false);
         std::printf ("%-58s %9.2f %8.2f %8.1f us %8.1f us\n", "factory pattern, one LFO on Echo Mix", lightMix.nsPerFrame,
                      lightMix.nsPerFrame / light.nsPerFrame, lightMix.p999Us, lightMix.maxUs);
+        const auto lightTone = measure (16u, runs, seconds, false);
+        std::printf ("%-58s %9.2f %8.2f %8.1f us %8.1f us\n", "factory pattern, one LFO on Echo Tone", lightTone.nsPerFrame,
+                     lightTone.nsPerFrame / light.nsPerFrame, lightTone.p999Us, lightTone.maxUs);
     }
 
     std::printf ("\nOne %d-sample block lasts %.1f us of audio. Ratio target <= %.1f: %s\n", blockSize,

@@ -329,6 +329,12 @@ void EchoEngine::readFrame (int whole, float fraction, bool stereo, float& left,
 //==============================================================================
 void EchoEngine::process (juce::AudioBuffer<float>& buffer, int start, int count, const EchoSnapshot& snapshot)
 {
+    process (buffer, start, count, snapshot, nullptr, 0);
+}
+
+void EchoEngine::process (juce::AudioBuffer<float>& buffer, int start, int count, const EchoSnapshot& snapshot,
+                          const OutputPoint* points, int numPoints)
+{
     const int channels = std::min (buffer.getNumChannels(), 2);
     const int length = buffer.getNumSamples();
     start = std::clamp (start, 0, std::max (length, 0));
@@ -377,6 +383,9 @@ void EchoEngine::process (juce::AudioBuffer<float>& buffer, int start, int count
     call.right = call.stereo ? buffer.getWritePointer (1) : call.left;
     call.capacity = capacity;
     call.snapshot = &snapshot;
+    call.start = start;
+    call.points = points;
+    call.numPoints = points != nullptr ? std::max (numPoints, 0) : 0;
 
     call.count = count;
     prepareCall (call, snapshot);
@@ -386,10 +395,12 @@ void EchoEngine::process (juce::AudioBuffer<float>& buffer, int start, int count
 
     while (index < count && ! gateEnded)
     {
+        takeOutputPoints (call, index);
+
         if (runRendering && canRenderRun (call))
         {
             // No run is possible when the very next level update changes the audible taps.
-            if (const int rendered = renderRun (call, start + index, count - index, index == 0, gateEnded); rendered > 0)
+            if (const int rendered = renderRun (call, index, count - index, gateEnded); rendered > 0)
             {
                 index += rendered;
                 continue;
@@ -416,6 +427,23 @@ void EchoEngine::process (juce::AudioBuffer<float>& buffer, int start, int count
 
     lastSounding = call.sounding;
     tapRampSamplesLeft = std::max (0, tapRampSamplesLeft - count);
+}
+
+void EchoEngine::takeOutputPoints (CallState& call, int index) noexcept
+{
+    // What a new call with these values would do first: retarget the three smoothers.
+    for (; call.nextPoint < call.numPoints && call.points[call.nextPoint].offset <= index; ++call.nextPoint)
+    {
+        const auto& point = call.points[call.nextPoint];
+        toneSmoother.setTargetValue (clampSafe (point.tone, 0.0f, 1.0f));
+        mixSmoother.setTargetValue (clampSafe (point.mix, 0.0f, 1.0f));
+        duckingSmoother.setTargetValue (clampSafe (point.ducking, 0.0f, 1.0f));
+    }
+}
+
+int EchoEngine::samplesBeforeNextPoint (const CallState& call, int index) const noexcept
+{
+    return call.nextPoint < call.numPoints ? std::max (1, call.points[call.nextPoint].offset - index) : call.count - index;
 }
 
 void EchoEngine::prepareCall (CallState& call, const EchoSnapshot& snapshot)
@@ -972,17 +1000,21 @@ bool EchoEngine::endSample (const CallState& call, const SampleFrame& frame) noe
 }
 
 //==============================================================================
-int EchoEngine::renderRun (CallState& call, int first, int available, bool levelsFresh, bool& gateEnded) noexcept
+int EchoEngine::renderRun (CallState& call, int index, int available, bool& gateEnded) noexcept
 {
     const bool levelRamp = levelsRamp (call);
 
+    // A steady run goes on through the output points; the stage they move takes them itself.
     if (! levelRamp && isSteady (call))
-        if (const int rendered = renderSteadyRun (call, first, available); rendered > 0)
+        if (const int rendered = renderSteadyRun (call, index, available); rendered > 0)
             return rendered;
 
+    const int first = call.start + index;
+    const bool levelsFresh = index == 0;
     auto& run = scratch;
     const int firstWritePos = writePos;
-    int limit = std::min ({ available, levelRamp ? maxLevelRun : maxRunLength, blockFrames - (writePos & blockMask) });
+    int limit = std::min ({ available, samplesBeforeNextPoint (call, index), levelRamp ? maxLevelRun : maxRunLength,
+                            blockFrames - (writePos & blockMask) });
     int levelSteps = 0;
 
     if (levelRamp)
@@ -1055,10 +1087,10 @@ int EchoEngine::renderRun (CallState& call, int first, int available, bool level
 
 bool EchoEngine::isSteady (const CallState& call) const noexcept
 {
-    // Nothing but the taps' sides may ramp; canRenderRun has covered the crossfade and levels.
+    // Nothing that moves the reads or the history may ramp, only the taps' sides and the output
+    // stage's tone, mix and ducking; canRenderRun has covered the crossfade and levels.
     return call.stereo && currentTime == targetTime && ! swingSmoother.isSmoothing() && ! stepsSmoother.isSmoothing()
-           && ! toneSmoother.isSmoothing() && ! mixSmoother.isSmoothing() && ! tailSmoother.isSmoothing()
-           && ! duckingSmoother.isSmoothing() && ! pingPongSmoother.isSmoothing() && ! pendulumSmoother.isSmoothing()
+           && ! tailSmoother.isSmoothing() && ! pingPongSmoother.isSmoothing() && ! pendulumSmoother.isSmoothing()
            && ! gate.isSmoothing() && ! heldWetFade.isSmoothing();
 }
 
@@ -1067,14 +1099,20 @@ void EchoEngine::updateToneCoefficient (float tone) noexcept
     if (tone == toneCache)
         return;
 
-    const auto rateFloat = (float) sampleRate;
-    const float cutoff = std::min (700.0f * std::pow (34.285713f, tone), 0.45f * rateFloat);
-    toneCoef = 1.0f - std::exp (-2.0f * juce::MathConstants<float>::pi * cutoff / rateFloat);
+    toneCoef = toneCoefficientFor (tone);
     toneCache = tone;
 }
 
-int EchoEngine::renderSteadyRun (CallState& call, int first, int available) noexcept
+float EchoEngine::toneCoefficientFor (float tone) const noexcept
 {
+    const auto rateFloat = (float) sampleRate;
+    const float cutoff = std::min (700.0f * std::pow (34.285713f, tone), 0.45f * rateFloat);
+    return 1.0f - std::exp (-2.0f * juce::MathConstants<float>::pi * cutoff / rateFloat);
+}
+
+int EchoEngine::renderSteadyRun (CallState& call, int index, int available) noexcept
+{
+    const int first = call.start + index;
     auto& run = scratch;
     const double rate = sampleRate;
 
@@ -1111,7 +1149,12 @@ int EchoEngine::renderSteadyRun (CallState& call, int first, int available) noex
         return 0;
 
     updateTapPositions (delay, swing, steps);
-    updateToneCoefficient (toneSmoother.getTargetValue());
+
+    // Tone, mix and ducking may move within the run, by their ramps or at output points.
+    const bool outputMoves = toneSmoother.isSmoothing() || mixSmoother.isSmoothing() || duckingSmoother.isSmoothing()
+                             || samplesBeforeNextPoint (call, index) < length;
+    if (! outputMoves)
+        updateToneCoefficient (toneSmoother.getTargetValue());
 
     const int firstWritePos = writePos;
 
@@ -1191,6 +1234,12 @@ int EchoEngine::renderSteadyRun (CallState& call, int first, int available) noex
 
     accumulateTaps (call, shape);
 
+    if (outputMoves)
+    {
+        mixMovingOutputs (call, index, length);
+        return length;
+    }
+
     // Tone filter, ducking, mix and output. Members are copied to locals: the output pointers
     // could alias them as far as the compiler knows.
     const float dry = std::min (1.0f, 2.0f * (1.0f - mix));
@@ -1260,6 +1309,81 @@ int EchoEngine::renderSteadyRun (CallState& call, int first, int available) noex
     lastWet[0] = wetLeft;
     lastWet[1] = wetRight;
     return length;
+}
+
+void EchoEngine::mixMovingOutputs (CallState& call, int index, int length) noexcept
+{
+    // Per sample what beginSample and finishSample do with the tap sums of the run; the gate and
+    // the held fade are settled in a steady run. The moving state is copied to locals: the output
+    // pointers could alias the members as far as the compiler knows.
+    const auto& run = scratch;
+    const float gateGain = gate.getTargetValue();
+    const float held = heldWetFade.getTargetValue();
+    const float heldLeft = heldWet[0] * held, heldRight = heldWet[1] * held;
+    const float gain = normGain;
+    const float attack = attackCoef, release = releaseCoef;
+    float* left = call.left + call.start + index;
+    float* right = call.right + call.start + index;
+    float follower = envelope;
+    float stateLeft = toneState[0], stateRight = toneState[1];
+    float wetLeft = lastWet[0], wetRight = lastWet[1];
+    auto toneRamp = toneSmoother, mixRamp = mixSmoother, duckingRamp = duckingSmoother;
+    float cachedTone = toneCache, coefficient = toneCoef;
+    constexpr float largest = std::numeric_limits<float>::max();
+    const OutputPoint* points = call.points;
+    int nextPoint = call.nextPoint;
+    const int numPoints = call.numPoints;
+
+    for (int i = 0; i < length; ++i)
+    {
+        // What a new call would do first: retarget the three ramps.
+        for (; nextPoint < numPoints && points[nextPoint].offset <= index + i; ++nextPoint)
+        {
+            toneRamp.setTargetValue (clampSafe (points[nextPoint].tone, 0.0f, 1.0f));
+            mixRamp.setTargetValue (clampSafe (points[nextPoint].mix, 0.0f, 1.0f));
+            duckingRamp.setTargetValue (clampSafe (points[nextPoint].ducking, 0.0f, 1.0f));
+        }
+
+        const float tone = toneRamp.getNextValue();
+        const float mix = mixRamp.getNextValue();
+        const float ducking = duckingRamp.getNextValue();
+
+        if (tone != cachedTone)
+        {
+            coefficient = toneCoefficientFor (tone);
+            cachedTone = tone;
+        }
+
+        const float peak = run.peaks[i];
+        follower += (peak - follower) * (peak > follower ? attack : release);
+        const float duck = 1.0f / (1.0f + 15.0f * follower) - 1.0f;
+        const float dry = std::min (1.0f, 2.0f * (1.0f - mix));
+        const float wetGain = std::min (1.0f, 2.0f * mix) * (1.0f + ducking * duck);
+
+        stateLeft += coefficient * (gain * run.sums[2 * i] - stateLeft);
+        stateRight += coefficient * (gain * run.sums[2 * i + 1] - stateRight);
+        stateLeft = std::abs (stateLeft) <= largest ? stateLeft : 0.0f;
+        stateRight = std::abs (stateRight) <= largest ? stateRight : 0.0f;
+
+        const float echoLeft = stateLeft * wetGain;
+        const float echoRight = stateRight * wetGain;
+        wetLeft = gateGain * echoLeft + heldLeft;
+        wetRight = gateGain * echoRight + heldRight;
+        left[i] = (run.inLeft[i] * (dry - 1.0f) + echoLeft) * gateGain + left[i] + heldLeft;
+        right[i] = (run.inRight[i] * (dry - 1.0f) + echoRight) * gateGain + right[i] + heldRight;
+    }
+
+    call.nextPoint = nextPoint;
+    toneSmoother = toneRamp;
+    mixSmoother = mixRamp;
+    duckingSmoother = duckingRamp;
+    toneCache = cachedTone;
+    toneCoef = coefficient;
+    envelope = follower;
+    toneState[0] = stateLeft;
+    toneState[1] = stateRight;
+    lastWet[0] = wetLeft;
+    lastWet[1] = wetRight;
 }
 
 int EchoEngine::directFrames (const TapPosition& position, int writePosition) const noexcept

@@ -68,8 +68,23 @@ public:
     /** Unmaps every delay block (deactivation); the dry signal passes until the next prepare. */
     void releaseMemory();
 
+    /** A change of the output stage within one process call: from `offset` samples after the
+        call's start on, tone, mix and ducking head for these values, as if a new process call with
+        them (and the call's snapshot otherwise) began there. */
+    struct OutputPoint
+    {
+        int offset = 0;
+        float tone = 0.0f, mix = 0.0f, ducking = 0.0f;
+    };
+
     /** Renders count samples from start, in place. Cheap to call for short pieces. */
     void process (juce::AudioBuffer<float>& buffer, int start, int count, const EchoSnapshot& snapshot);
+
+    /** The same as one process call per piece between the points (the first piece with the
+        snapshot's own tone, mix and ducking), in one call: the taps are read over long runs while
+        only the output stage follows the points. Offsets must rise and lie inside the call. */
+    void process (juce::AudioBuffer<float>& buffer, int start, int count, const EchoSnapshot& snapshot,
+                  const OutputPoint* points, int numPoints);
 
     /** One history frame at whole + fraction samples behind the write position. */
     void readFrame (int whole, float fraction, bool stereo, float& left, float& right) const noexcept;
@@ -127,6 +142,8 @@ private:
         int channels = 1;
         bool stereo = false;
         int capacity = 0;
+        /** The buffer index of the call's first sample. */
+        int start = 0;
         int stepsTarget = 1;
         int sounding = 0;
         int count = 0;
@@ -134,6 +151,10 @@ private:
         bool patternChanged = false;
         bool glides = false;
         const EchoSnapshot* snapshot = nullptr;
+        /** The output points of the call, and the first not yet taken. */
+        const OutputPoint* points = nullptr;
+        int numPoints = 0;
+        int nextPoint = 0;
     };
 
     void clearExceptGate() noexcept;
@@ -175,7 +196,13 @@ private:
 
     /** Renders up to `available` samples tap by tap; returns how many were rendered and sets
         gateEnded when the gate settled at 0 on the last of them. */
-    int renderRun (CallState& call, int first, int available, bool levelsFresh, bool& gateEnded) noexcept;
+    int renderRun (CallState& call, int index, int available, bool& gateEnded) noexcept;
+    /** Retargets tone, mix and ducking for the output points at or before the call's sample index. */
+    void takeOutputPoints (CallState& call, int index) noexcept;
+    /** Samples from index up to the next output point (or the call's end). */
+    int samplesBeforeNextPoint (const CallState& call, int index) const noexcept;
+    /** The output stage of a steady run while tone, mix or ducking move: sample by sample. */
+    void mixMovingOutputs (CallState& call, int index, int length) noexcept;
     bool levelsRamp (const CallState& call) const noexcept;
     /** Steps copies of the level smoothers over up to limit samples into the level pairs; returns
         how many samples keep the audible taps (a change of those moves the sides and is left to
@@ -186,9 +213,10 @@ private:
     void commitLevels (const CallState& call, bool levelsFresh, int length, int stepsTaken) noexcept;
     /** A run in which only the taps' sides may ramp: every stage works on the whole run.
         Returns 0 when the run would be too short to be worth it. */
-    int renderSteadyRun (CallState& call, int first, int available) noexcept;
+    int renderSteadyRun (CallState& call, int index, int available) noexcept;
     bool isSteady (const CallState& call) const noexcept;
     void updateToneCoefficient (float tone) noexcept;
+    float toneCoefficientFor (float tone) const noexcept;
 
     void accumulateTaps (const CallState& call, const RunShape& shape) noexcept;
     bool accumulateTapFrame (int tap, const echokernels::TapRun& tapRun, const RunShape& shape, int index) noexcept;

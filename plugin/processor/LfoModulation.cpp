@@ -137,6 +137,48 @@ EchoSnapshot applyLfoModulation (const EchoSnapshot& snapshot,
     return result;
 }
 
+bool modulatesOnlyOutputStage (const LfoModulationInputs& inputs) noexcept
+{
+    using namespace LfoDestination;
+
+    for (size_t n = 0; n < (size_t) numLfos; ++n)
+    {
+        const auto destination = inputs.destinations[n];
+        const bool outputStage = destination == echoTone || destination == echoMix || destination == echoDucking;
+
+        // An LFO without depth hands out 0, which leaves every sum as it is.
+        if (inputs.depths[n] != 0.0f && ! outputStage)
+            return false;
+    }
+
+    return true;
+}
+
+OutputStageValues getModulatedOutputStage (const EchoSnapshot& snapshot, const LfoModulationInputs& inputs) noexcept
+{
+    using namespace LfoDestination;
+
+    // The sums and limits of applyLfoModulation, in its order.
+    float tone = 0.0f, mix = 0.0f, ducking = 0.0f;
+
+    for (size_t n = 0; n < (size_t) numLfos; ++n)
+    {
+        const auto destination = inputs.destinations[n];
+        if (destination == echoTone)
+            tone += inputs.outputs[n];
+        else if (destination == echoMix)
+            mix += inputs.outputs[n];
+        else if (destination == echoDucking)
+            ducking += inputs.outputs[n];
+    }
+
+    OutputStageValues values;
+    values.tone = clampTo (snapshot.tone + clampTo (tone, -1.0f, 1.0f), 0.0f, 1.0f);
+    values.mix = clampTo (snapshot.mix + clampTo (mix, -1.0f, 1.0f), 0.0f, 1.0f);
+    values.ducking = clampTo (snapshot.ducking + clampTo (ducking, -1.0f, 1.0f), 0.0f, 1.0f);
+    return values;
+}
+
 double getLfoRateHz (float plainRate, float normalisedRate, bool synced, double hostBpm) noexcept
 {
     if (! synced)
@@ -146,13 +188,25 @@ double getLfoRateHz (float plainRate, float normalisedRate, bool synced, double 
     return beatsPerSecond / tempoDivisions[(size_t) getTempoDivisionIndex (normalisedRate)].beats;
 }
 
+namespace
+{
+// Bit for bit, so that 0 and -0 count as different; padding is never compared.
+template <typename Value>
+bool sameBits (const Value& x, const Value& y) noexcept
+{
+    return std::memcmp (&x, &y, sizeof (x)) == 0;
+}
+} // namespace
+
 bool isSameEchoSnapshot (const EchoSnapshot& a, const EchoSnapshot& b) noexcept
 {
-    // Bit for bit, so that 0 and -0 count as different; padding is never compared.
-    const auto same = [] (const auto& x, const auto& y) { return std::memcmp (&x, &y, sizeof (x)) == 0; };
+    return isSameEchoSnapshotBesidesOutputStage (a, b) && sameBits (a.tone, b.tone) && sameBits (a.mix, b.mix)
+           && sameBits (a.ducking, b.ducking);
+}
 
-    return same (a.levels, b.levels) && same (a.panFlips, b.panFlips) && same (a.time, b.time)
-           && same (a.glideBaseTime, b.glideBaseTime) && same (a.tone, b.tone) && same (a.mix, b.mix)
-           && same (a.tail, b.tail) && same (a.swing, b.swing) && same (a.ducking, b.ducking)
-           && a.steps == b.steps && a.pingPong == b.pingPong && a.pendulum == b.pendulum && a.active == b.active;
+bool isSameEchoSnapshotBesidesOutputStage (const EchoSnapshot& a, const EchoSnapshot& b) noexcept
+{
+    return sameBits (a.time, b.time) && sameBits (a.glideBaseTime, b.glideBaseTime) && sameBits (a.tail, b.tail)
+           && sameBits (a.swing, b.swing) && a.steps == b.steps && a.pingPong == b.pingPong && a.pendulum == b.pendulum
+           && a.active == b.active && sameBits (a.levels, b.levels) && sameBits (a.panFlips, b.panFlips);
 }

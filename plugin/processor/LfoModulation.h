@@ -55,8 +55,24 @@ EchoSnapshot applyLfoModulation (const EchoSnapshot& snapshot,
                                  const LfoModulationContext& context,
                                  const LfoModulationInputs& inputs) noexcept;
 
+/** No LFO with depth has a destination besides tone, mix and ducking: every modulated snapshot is
+    then the unmodulated one with only those three changed. */
+bool modulatesOnlyOutputStage (const LfoModulationInputs& inputs) noexcept;
+
+struct OutputStageValues
+{
+    float tone = 0.0f, mix = 0.0f, ducking = 0.0f;
+};
+
+/** Tone, mix and ducking exactly as applyLfoModulation makes them. */
+OutputStageValues getModulatedOutputStage (const EchoSnapshot& snapshot, const LfoModulationInputs& inputs) noexcept;
+
 /** Every field equal bit for bit: the engine renders two pieces with such snapshots as one. */
 bool isSameEchoSnapshot (const EchoSnapshot& a, const EchoSnapshot& b) noexcept;
+
+/** Every field equal bit for bit except tone, mix and ducking: the engine renders pieces with such
+    snapshots in one call, with an output point where those change. */
+bool isSameEchoSnapshotBesidesOutputStage (const EchoSnapshot& a, const EchoSnapshot& b) noexcept;
 
 /** An LFO's rate in Hz: its plain rate, or with sync on the tempo division of its normalised rate at
     the host tempo. */

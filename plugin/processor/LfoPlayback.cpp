@@ -1,6 +1,7 @@
 #include "plugin/processor/LfoPlayback.h"
 
 #include <cmath>
+#include <cstring>
 #include <utility>
 
 namespace
@@ -23,6 +24,20 @@ float clampUnit (float x) noexcept
 double wholePart (double x) noexcept
 {
     return x >= 0.0 ? (double) (int64_t) x : std::floor (x);
+}
+
+uint64_t doubleBits (double x) noexcept
+{
+    uint64_t bits;
+    std::memcpy (&bits, &x, sizeof (bits));
+    return bits;
+}
+
+double doubleFromBits (uint64_t bits) noexcept
+{
+    double x;
+    std::memcpy (&x, &bits, sizeof (x));
+    return x;
 }
 
 double fractionalPart (double x) noexcept
@@ -71,7 +86,9 @@ void generateRandomLfoTable (LfoPlayback& playback, uint32_t& state) noexcept
         playback.randomPoints[(size_t) point] = steps[point / pointsPerRandomStep];
 }
 
-float evaluateLfoShape (const float* points, int32_t loopStart, int32_t loopEnd, double phase) noexcept
+namespace
+{
+inline float shapeAt (const float* points, int32_t loopStart, int32_t loopEnd, double phase) noexcept
 {
     const auto x = (double) loopStart + phase * (double) (loopEnd - loopStart);
     const auto whole = wholePart (x);
@@ -80,6 +97,13 @@ float evaluateLfoShape (const float* points, int32_t loopStart, int32_t loopEnd,
     const auto j = i >= loopEnd ? loopStart : i + 1;
     return points[i] + (points[j] - points[i]) * (float) (x - whole);
 }
+} // namespace
+
+float evaluateLfoShape (const float* points, int32_t loopStart, int32_t loopEnd, double phase) noexcept
+{
+    return shapeAt (points, loopStart, loopEnd, phase);
+}
+
 
 void LfoPlayback::reset (uint32_t randomSeed) noexcept
 {
@@ -104,7 +128,7 @@ void LfoPlayback::drawRandomShape() noexcept
     ++randomGeneration;
 }
 
-void LfoPlayback::controlStep (const float* drawnPoints, const LfoBlockSettings& settings) noexcept
+const float* LfoPlayback::takeStepSettings (const float* drawnPoints, const LfoBlockSettings& settings) noexcept
 {
     const float* table = drawnPoints;
     if (settings.random)
@@ -119,14 +143,25 @@ void LfoPlayback::controlStep (const float* drawnPoints, const LfoBlockSettings&
     loopStart = start;
     loopEnd = settings.loopEnd <= start ? start + 1 : std::min (settings.loopEnd, (int32_t) lastPoint);
 
-    // Written so that a rate that is not a number plays at the slowest rate.
-    const auto rate = settings.rate >= minimumRate ? std::min (settings.rate, maximumRate) : minimumRate;
-    increment = rate / sampleRate;
+    // The same rate at the same sample rate gives the same increment: the division is kept.
+    if (! (settings.rate == incrementRate && sampleRate == incrementSampleRate))
+    {
+        // Written so that a rate that is not a number plays at the slowest rate.
+        const auto rate = settings.rate >= minimumRate ? std::min (settings.rate, maximumRate) : minimumRate;
+        incrementFor = rate / sampleRate;
+        incrementRate = settings.rate;
+        incrementSampleRate = sampleRate;
+    }
 
-    const auto current = clampUnit (evaluateLfoShape (table, loopStart, loopEnd, phase));
-    const auto next = clampUnit (evaluateLfoShape (table, loopStart, loopEnd,
-                                                   fractionalPart (phase + controlInterval * increment)));
-    const auto depth = clampUnit (settings.depth);
+    increment = incrementFor;
+    return table;
+}
+
+void LfoPlayback::evaluateStep (const float* table, float rawDepth) noexcept
+{
+    const auto current = clampUnit (shapeAt (table, loopStart, loopEnd, phase));
+    const auto next = clampUnit (shapeAt (table, loopStart, loopEnd, fractionalPart (phase + controlInterval * increment)));
+    const auto depth = clampUnit (rawDepth);
 
     constexpr float perSample = 1.0f / (float) controlInterval;
     value = current;
@@ -136,10 +171,147 @@ void LfoPlayback::controlStep (const float* drawnPoints, const LfoBlockSettings&
     countdown = controlInterval;
 }
 
+void LfoPlayback::controlStep (const float* drawnPoints, const LfoBlockSettings& settings) noexcept
+{
+    evaluateStep (takeStepSettings (drawnPoints, settings), settings.depth);
+}
+
 void LfoPlayback::advance (int numSamples) noexcept
 {
+    // The same additions as advanceOneSample, on copies the compiler can keep in registers.
+    float ramped = value, scaled = output;
+    double at = phase;
+
     for (int i = 0; i < numSamples; ++i)
-        advanceOneSample();
+    {
+        ramped += valueStep;
+        scaled += outputStep;
+        at += increment;
+
+        if (at >= 1.0)
+        {
+            phase = at;
+            wrapPhase();
+            at = phase;
+        }
+    }
+
+    value = ramped;
+    output = scaled;
+    phase = at;
+    countdown -= numSamples;
+}
+
+int64_t LfoPlayback::stepsAddingTheSame (int64_t limit, double& stride) const noexcept
+{
+    // Inside the binade [top / 2, top) below 1 the phase is a whole multiple of its unit in the
+    // last place, so phase + increment rounds to phase plus the increment rounded to that unit,
+    // the same for every addition whose exact sum stays below top (ties excepted, which round
+    // by the parity of the phase).
+    if (! (phase > 0.0 && phase < 1.0 && increment >= 0.0 && increment < 0.25))
+        return 0;
+
+    // The binade from the exponent bits: top = 2^(e + 1) and unit = 2^(e - 52) for a phase of
+    // 2^e x 1.f. A phase below the normal range takes the single steps.
+    const auto biased = (int) ((doubleBits (phase) >> 52) & 0x7ff);
+    if (biased <= 53)
+        return 0;
+
+    const double top = doubleFromBits ((uint64_t) (biased + 1) << 52);
+    const double unit = doubleFromBits ((uint64_t) (biased - 52) << 52);
+    const double perUnit = doubleFromBits ((uint64_t) (1023 + 1075 - biased) << 52); // 1 / unit
+    const double units = increment * perUnit; // exact: a power of two apart
+
+    if (units >= 4503599627370496.0) // 2^52
+        return 0;
+
+    const double whole = (double) (int64_t) units;
+    const double rest = units - whole;
+
+    if (rest == 0.5)
+        return 0;
+
+    stride = (rest < 0.5 ? whole : whole + 1.0) * unit;
+
+    if (stride == 0.0)
+        return limit; // each addition rounds back to the phase itself
+
+    // Mostly the whole stretch fits, which a multiplication shows without the division below.
+    if (phase + increment + ((double) limit + 3.0) * stride < top * 0.9999)
+        return limit;
+
+    // Every addition j (from 0) needs phase + j x stride + increment < top; top - phase is exact.
+    // Two whole steps of margin keep the rounding of this estimate on the safe side.
+    const double room = (top - phase - increment) / stride - 2.0;
+    if (! (room >= 1.0))
+        return 0;
+
+    return room >= (double) limit ? limit : (int64_t) room;
+}
+
+void LfoPlayback::advancePhase (int numSamples) noexcept
+{
+    for (int64_t left = numSamples; left > 0;)
+    {
+        double stride = 0.0;
+
+        if (const auto steps = stepsAddingTheSame (left, stride); steps > 1)
+        {
+            phase += (double) steps * stride; // exact: a whole number of units inside the binade
+            left -= steps;
+            continue;
+        }
+
+        phase += increment;
+
+        if (phase >= 1.0)
+            wrapPhase();
+
+        --left;
+    }
+}
+
+void advanceLfoWithoutModulation (LfoPlayback& lfo, const LfoBlockSettings& settings, const float* drawnPoints, float& lastValue,
+                                  int numSamples) noexcept
+{
+    int position = 0;
+
+    if (lfo.countdown > 0)
+    {
+        // The rest of the step begun in an earlier block.
+        position = std::min (numSamples, (int) lfo.countdown);
+        lfo.advance (position);
+    }
+
+    if (position >= numSamples)
+        return;
+
+    // Steps at position, position + 8, ...; between them only the phase matters, since the last
+    // step sets value and output afresh. The first step takes the random shape, the loop and the
+    // increment; the later ones would take the same again. A wrap on the way may draw a new
+    // random shape, into the same table.
+    const int interval = LfoPlayback::controlInterval;
+    const int lastStep = position + (numSamples - position - 1) / interval * interval;
+    const float* table = lfo.takeStepSettings (drawnPoints, settings);
+
+    if (lastStep > position)
+        lfo.advancePhase (lastStep - position);
+
+    lfo.evaluateStep (table, settings.depth);
+    lastValue = lfo.value;
+    lfo.advance (numSamples - lastStep);
+}
+
+void advanceLfosWithoutModulation (std::array<LfoPlayback, numLfos>& playback,
+                                   const std::array<LfoBlockSettings, numLfos>& settings,
+                                   const std::array<const float*, numLfos>& drawnPoints,
+                                   std::array<float, numLfos>& lastValues,
+                                   int numSamples) noexcept
+{
+    // Each LFO steps whenever its own countdown has run out, whatever the others do, so they can
+    // be moved on one after the other.
+    for (size_t n = 0; n < (size_t) numLfos; ++n)
+        advanceLfoWithoutModulation (playback[n], settings[n], drawnPoints[n], lastValues[n], numSamples);
 }
 
 void LfoPlayback::wrapPhase() noexcept

@@ -55,8 +55,19 @@ struct LfoPlayback
         drawnPoints are the 128 points of the drawn shape, used unless the settings ask for random. */
     void controlStep (const float* drawnPoints, const LfoBlockSettings& settings) noexcept;
 
+    /** The first half of a control step: the random shape, the loop and the increment; answers the
+        table the step plays. */
+    const float* takeStepSettings (const float* drawnPoints, const LfoBlockSettings& settings) noexcept;
+    /** The second half: the shape at the phase and the ramps to the next step. */
+    void evaluateStep (const float* table, float depth) noexcept;
+
     /** Moves on by numSamples samples; every wrap of the phase draws a new random shape while random. */
     void advance (int numSamples) noexcept;
+
+    /** Moves only the phase on by numSamples samples, with the same additions, wraps and random
+        shapes as advance; value, output and countdown stay. Long stretches inside one binade of
+        the phase are added in one go, since every addition there rounds by the same amount. */
+    void advancePhase (int numSamples) noexcept;
 
     /** One sample of advance. */
     void advanceOneSample() noexcept
@@ -75,8 +86,16 @@ struct LfoPlayback
     float getDisplayPosition() const noexcept;
 
 private:
+    /** The increment last worked out, and the rate and sample rate it was worked out for. */
+    double incrementFor = 0.0;
+    double incrementRate = -1.0;
+    double incrementSampleRate = 0.0;
+
     void drawRandomShape() noexcept;
     void wrapPhase() noexcept;
+    /** How many of the next (at most limit) phase additions can be made at once; sets stride to
+        what each of them adds. 0 when the next one must be made on its own. */
+    int64_t stepsAddingTheSame (int64_t limit, double& stride) const noexcept;
 };
 
 /** One xorshift step on 32 bits. */
@@ -95,6 +114,19 @@ float evaluateLfoShape (const float* points, int32_t loopStart, int32_t loopEnd,
 
 constexpr int numLfos = 3;
 
+/** Leaves the LFOs, their last values and their random shapes exactly as runLfoControlLoop leaves
+    them, for a block in which nothing is modulated: only the last control step of the block is
+    evaluated, the phase moves on in long stretches, and no piece is rendered. */
+void advanceLfosWithoutModulation (std::array<LfoPlayback, numLfos>& playback,
+                                   const std::array<LfoBlockSettings, numLfos>& settings,
+                                   const std::array<const float*, numLfos>& drawnPoints,
+                                   std::array<float, numLfos>& lastValues,
+                                   int numSamples) noexcept;
+
+/** The same for one LFO. */
+void advanceLfoWithoutModulation (LfoPlayback& lfo, const LfoBlockSettings& settings, const float* drawnPoints, float& lastValue,
+                                  int numSamples) noexcept;
+
 /** Runs the three LFOs through one audio block on their shared grid of control steps, which continues
     across blocks. renderPiece (start, length, outputs) is called for each piece between two steps, with
     the modulation outputs (depth x value at the LFO's last step) that hold during the piece.
@@ -107,22 +139,45 @@ void runLfoControlLoop (std::array<LfoPlayback, numLfos>& playback,
                         int numSamples,
                         RenderPiece&& renderPiece)
 {
+    runLfoControlLoop (playback, settings, drawnPoints, lastValues, numSamples, std::array<bool, numLfos> {}, renderPiece);
+}
+
+/** runLfoControlLoop, with the LFOs marked idle (a depth of exactly 0: their output is 0 and moves
+    nothing) moved through the whole block at once as advanceLfosWithoutModulation moves them.
+    They end the block as the full loop leaves them; during it they hand 0 to every piece. */
+template <typename RenderPiece>
+void runLfoControlLoop (std::array<LfoPlayback, numLfos>& playback,
+                        const std::array<LfoBlockSettings, numLfos>& settings,
+                        const std::array<const float*, numLfos>& drawnPoints,
+                        std::array<float, numLfos>& lastValues,
+                        int numSamples,
+                        const std::array<bool, numLfos>& idle,
+                        RenderPiece&& renderPiece)
+{
     std::array<float, numLfos> outputs {};
-    for (int n = 0; n < numLfos; ++n)
-        outputs[(size_t) n] = settings[(size_t) n].depth * lastValues[(size_t) n];
+    for (size_t n = 0; n < (size_t) numLfos; ++n)
+    {
+        if (idle[n])
+            advanceLfoWithoutModulation (playback[n], settings[n], drawnPoints[n], lastValues[n], numSamples);
+        else
+            outputs[n] = settings[n].depth * lastValues[n];
+    }
 
     for (int pos = 0; pos < numSamples;)
     {
         auto length = numSamples - pos;
 
-        for (int n = 0; n < numLfos; ++n)
+        for (size_t n = 0; n < (size_t) numLfos; ++n)
         {
-            auto& lfo = playback[(size_t) n];
+            if (idle[n])
+                continue;
+
+            auto& lfo = playback[n];
             if (lfo.countdown <= 0)
             {
-                lfo.controlStep (drawnPoints[(size_t) n], settings[(size_t) n]);
-                outputs[(size_t) n] = lfo.output;
-                lastValues[(size_t) n] = lfo.value;
+                lfo.controlStep (drawnPoints[n], settings[n]);
+                outputs[n] = lfo.output;
+                lastValues[n] = lfo.value;
             }
             length = std::min (length, (int) lfo.countdown);
         }
@@ -133,9 +188,9 @@ void runLfoControlLoop (std::array<LfoPlayback, numLfos>& playback,
         // additions overlap instead of waiting on one another.
         std::array<int, numLfos> steps {};
         for (size_t n = 0; n < (size_t) numLfos; ++n)
-            steps[n] = std::max (1, std::min (length, (int) playback[n].countdown));
+            steps[n] = idle[n] ? 0 : std::max (1, std::min (length, (int) playback[n].countdown));
 
-        if (std::all_of (steps.begin(), steps.end(), [&steps] (int s) { return s == steps[0]; }))
+        if (! idle[0] && ! idle[1] && ! idle[2] && steps[0] == steps[1] && steps[1] == steps[2])
         {
             for (int i = 0; i < steps[0]; ++i)
                 for (auto& lfo : playback)
@@ -144,7 +199,8 @@ void runLfoControlLoop (std::array<LfoPlayback, numLfos>& playback,
         else
         {
             for (size_t n = 0; n < (size_t) numLfos; ++n)
-                playback[n].advance (steps[n]);
+                if (! idle[n])
+                    playback[n].advance (steps[n]);
         }
 
         pos += length;

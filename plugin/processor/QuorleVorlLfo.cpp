@@ -135,24 +135,45 @@ void QuorleVorlProcessor::renderLfoBlock (juce::AudioBuffer<float>& buffer, int 
     }
 
     if (! modulating)
+    {
         engine.process (buffer, 0, numSamples, snapshot);
+        advanceLfosWithoutModulation (lfoPlayback, settings, drawnPoints, lfoLastValues, numSamples);
+        publishLfoReadOuts (settings);
+        return;
+    }
 
     const auto context = getLfoModulationContext();
+
+    std::array<bool, numLfos> idle {};
+    for (size_t n = 0; n < (size_t) numLfos; ++n)
+        idle[n] = settings[n].depth == 0.0f;
+
+    if (modulatesOnlyOutputStage (inputs))
+    {
+        renderOutputStageLfoBlock (buffer, numSamples, snapshot, tapCount, settings, drawnPoints, idle, inputs);
+        publishLfoReadOuts (settings);
+        return;
+    }
 
     // Consecutive pieces whose modulated snapshots are identical go to the engine as one call: the
     // engine renders a stretch alike however it is cut, and a flat stretch of a shape, a time on the
     // same millisecond or an unchanged end point then costs one call instead of one per 8 samples.
-    EchoSnapshot pending;
-    int pendingStart = 0, pendingLength = 0;
+    // Pieces that differ only in tone, mix and ducking go as one call too, with an output point
+    // for each change, so that the taps are read over the whole stretch.
+    EchoSnapshot pending, latest;
+    int pendingStart = 0, pendingLength = 0, numPoints = 0;
     // Flat stretches of a shape repeat the same inputs, and the same inputs make the same snapshot.
     LfoModulationInputs pendingInputs;
 
-    runLfoControlLoop (lfoPlayback, settings, drawnPoints, lfoLastValues, numSamples,
+    const auto flush = [&]
+    {
+        if (pendingLength > 0)
+            engine.process (buffer, pendingStart, pendingLength, pending, outputPoints.data(), numPoints);
+    };
+
+    runLfoControlLoop (lfoPlayback, settings, drawnPoints, lfoLastValues, numSamples, idle,
                        [&] (int start, int length, const std::array<float, numLfos>& outputs)
                        {
-                           if (! modulating)
-                               return;
-
                            inputs.outputs = outputs;
                            inputs.values = lfoLastValues;
 
@@ -166,30 +187,96 @@ void QuorleVorlProcessor::renderLfoBlock (juce::AudioBuffer<float>& buffer, int 
                            pendingInputs = inputs;
                            const auto modulated = applyLfoModulation (snapshot, tapCount, context, inputs);
 
-                           if (pendingLength > 0 && isSameEchoSnapshot (modulated, pending))
+                           if (pendingLength > 0 && isSameEchoSnapshot (modulated, latest))
                            {
                                pendingLength += length;
                                return;
                            }
 
-                           if (pendingLength > 0)
-                               engine.process (buffer, pendingStart, pendingLength, pending);
+                           if (pendingLength > 0 && numPoints < (int) outputPoints.size()
+                               && isSameEchoSnapshotBesidesOutputStage (modulated, pending))
+                           {
+                               outputPoints[(size_t) numPoints++] = { start - pendingStart, modulated.tone, modulated.mix, modulated.ducking };
+                               latest = modulated;
+                               pendingLength += length;
+                               return;
+                           }
 
-                           pending = modulated;
+                           flush();
+                           pending = latest = modulated;
                            pendingStart = start;
                            pendingLength = length;
+                           numPoints = 0;
                        });
 
-    if (pendingLength > 0)
-        engine.process (buffer, pendingStart, pendingLength, pending);
+    flush();
 
+    publishLfoReadOuts (settings);
+}
+
+void QuorleVorlProcessor::renderOutputStageLfoBlock (juce::AudioBuffer<float>& buffer, int numSamples, const EchoSnapshot& snapshot,
+                                                     int tapCount, const std::array<LfoBlockSettings, numLfos>& settings,
+                                                     const std::array<const float*, numLfos>& drawnPoints,
+                                                     const std::array<bool, numLfos>& idle, LfoModulationInputs& inputs)
+{
+    // Every piece's snapshot is this one with its own tone, mix and ducking: the whole block goes
+    // to the engine in calls of up to one output point per piece.
+    inputs.outputs = {};
+    inputs.values = lfoLastValues;
+    auto base = applyLfoModulation (snapshot, tapCount, getLfoModulationContext(), inputs);
+    int callStart = 0, callLength = 0, numPoints = 0;
+    OutputStageValues latest;
+
+    const auto flush = [&]
+    {
+        if (callLength > 0)
+            engine.process (buffer, callStart, callLength, base, outputPoints.data(), numPoints);
+    };
+
+    runLfoControlLoop (lfoPlayback, settings, drawnPoints, lfoLastValues, numSamples, idle,
+                       [&] (int start, int length, const std::array<float, numLfos>& outputs)
+                       {
+                           inputs.outputs = outputs;
+                           const auto values = getModulatedOutputStage (snapshot, inputs);
+
+                           if (callLength > 0 && isSameBits (std::array<float, 3> { values.tone, values.mix, values.ducking },
+                                                             std::array<float, 3> { latest.tone, latest.mix, latest.ducking }))
+                           {
+                               callLength += length;
+                               return;
+                           }
+
+                           latest = values;
+
+                           if (callLength > 0 && numPoints < (int) outputPoints.size())
+                           {
+                               outputPoints[(size_t) numPoints++] = { start - callStart, values.tone, values.mix, values.ducking };
+                               callLength += length;
+                               return;
+                           }
+
+                           flush();
+                           base.tone = values.tone;
+                           base.mix = values.mix;
+                           base.ducking = values.ducking;
+                           callStart = start;
+                           callLength = length;
+                           numPoints = 0;
+                       });
+
+    flush();
+}
+
+void QuorleVorlProcessor::publishLfoReadOuts (const std::array<LfoBlockSettings, numLfos>& settings)
+{
     for (size_t n = 0; n < (size_t) numLfos; ++n)
     {
         const auto& playback = lfoPlayback[n];
         auto& lfo = lfos[n];
-        lfo.position.store (playback.getDisplayPosition());
-        lfo.modulation.store (settings[n].depth * playback.value);
-        lfo.value.store (playback.value);
+        // Each read-out stands on its own: plain stores are enough.
+        lfo.position.store (playback.getDisplayPosition(), std::memory_order_relaxed);
+        lfo.modulation.store (settings[n].depth * playback.value, std::memory_order_relaxed);
+        lfo.value.store (playback.value, std::memory_order_relaxed);
 
         if (settings[n].random && playback.randomGeneration != lfoSeenGenerations[n])
         {

@@ -132,6 +132,8 @@ public:
     std::array<uint64_t, numLfos> lfoSeenGenerations {};
     /** Each LFO's shape value at its last control step. */
     std::array<float, numLfos> lfoLastValues {};
+    /** The output points of one engine call while LFOs move only tone, mix or ducking. */
+    std::array<EchoEngine::OutputPoint, 128> outputPoints {};
 
     /** The snapshot as the LFOs with these outputs, values, depths and destinations change it. */
     EchoSnapshot applyModulation (const EchoSnapshot& snapshot, int tapCount, const float outputs[numLfos],
@@ -171,6 +173,13 @@ private:
     /** The LFO side of the renderer: runs the LFOs over the block and the engine once per control
         step while any of them modulates, else once for the whole block. */
     void renderLfoBlock (juce::AudioBuffer<float>& buffer, int numSamples, const EchoSnapshot& snapshot, int tapCount);
+    /** renderLfoBlock while the LFOs with depth move only tone, mix and ducking. */
+    void renderOutputStageLfoBlock (juce::AudioBuffer<float>& buffer, int numSamples, const EchoSnapshot& snapshot, int tapCount,
+                                    const std::array<LfoBlockSettings, numLfos>& settings,
+                                    const std::array<const float*, numLfos>& drawnPoints, const std::array<bool, numLfos>& idle,
+                                    LfoModulationInputs& inputs);
+    /** The block-end read-outs for the editor, and the random shapes drawn in the block. */
+    void publishLfoReadOuts (const std::array<LfoBlockSettings, numLfos>& settings);
     LfoModulationContext getLfoModulationContext() const;
     LfoBlockSettings getLfoBlockSettings (int lfoIndex) const;
     /** 2 x amount - 1 when enabled, else 0; 0 before the parameters exist. */

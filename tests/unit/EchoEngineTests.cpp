@@ -933,6 +933,125 @@ TEST (EchoEngine, OutputDoesNotDependOnHowBlocksAreCut)
     }
 }
 
+namespace
+{
+/** Tone, mix and ducking as an LFO moves them, new values every 8 samples from sample `at` on. */
+void moveOutputStage (EchoSnapshot& snapshot, int at, int which)
+{
+    const float phase = (float) (at / 8) * 0.011f;
+    if (which & 1)
+        snapshot.tone = 0.5f + 0.45f * std::sin (phase);
+    if (which & 2)
+        snapshot.mix = 0.5f + 0.6f * std::sin (1.3f * phase); // now and then beyond 0..1
+    if (which & 4)
+        snapshot.ducking = 0.5f + 0.5f * std::sin (0.7f * phase);
+}
+
+/** Renders in host blocks of blockSize, cut where the base snapshot changes. With points, each
+    block is one call with an output point every 8 samples; without, one call per 8-sample piece. */
+void renderWithMovingOutput (EchoEngine& engine, Signal& signal, const std::vector<Change>& changes, int which, int blockSize,
+                             bool withPoints)
+{
+    int position = 0;
+    size_t next = 0;
+    EchoSnapshot base = changes.front().snapshot;
+    std::vector<EchoEngine::OutputPoint> points;
+
+    while (position < signal.size())
+    {
+        while (next < changes.size() && changes[next].at <= position)
+            base = changes[next++].snapshot;
+
+        int end = std::min (position + blockSize, signal.size());
+        if (next < changes.size())
+            end = std::min (end, changes[next].at);
+
+        float* pointers[2] {};
+        for (size_t channel = 0; channel < signal.channels.size(); ++channel)
+            pointers[channel] = signal.channels[channel].data() + position;
+
+        juce::AudioBuffer<float> view (pointers, (int) signal.channels.size(), end - position);
+        engine.beginBlock (false);
+
+        auto first = base;
+        moveOutputStage (first, position, which);
+
+        if (withPoints)
+        {
+            points.clear();
+            for (int at = (position / 8 + 1) * 8; at < end; at += 8)
+            {
+                auto moved = base;
+                moveOutputStage (moved, at, which);
+                points.push_back ({ at - position, moved.tone, moved.mix, moved.ducking });
+            }
+            engine.process (view, 0, end - position, first, points.data(), (int) points.size());
+        }
+        else
+        {
+            for (int at = position; at < end;)
+            {
+                const int pieceEnd = std::min (end, (at / 8 + 1) * 8);
+                auto moved = base;
+                moveOutputStage (moved, at, which);
+                engine.process (view, at - position, pieceEnd - at, moved);
+                at = pieceEnd;
+            }
+        }
+
+        position = end;
+    }
+}
+} // namespace
+
+TEST (EchoEngine, OutputPointsRenderAsOneCallPerPiece)
+{
+    const int length = 40000; // the scenarios shape their inputs up to here
+
+    for (const auto& scenario : blockScenarios())
+    {
+        for (const int which : { 1, 2, 7 })
+        {
+            const auto makeInput = [&]
+            {
+                auto signal = toneSignal (length);
+                if (scenario.prepareInput != nullptr)
+                    scenario.prepareInput (signal);
+                return signal;
+            };
+
+            auto reference = makeInput();
+            auto referenceEngine = preparedEngine (scenario.changes.front().snapshot);
+            referenceEngine->setRunRendering (false);
+            renderWithMovingOutput (*referenceEngine, reference, scenario.changes, which, 8, false);
+
+            for (const int blockSize : { 1, 13, 512, 4096 })
+            {
+                auto signal = makeInput();
+                auto engine = preparedEngine (scenario.changes.front().snapshot);
+                renderWithMovingOutput (*engine, signal, scenario.changes, which, blockSize, true);
+
+                for (int channel = 0; channel < 2; ++channel)
+                    for (int n = 0; n < length; ++n)
+                        ASSERT_TRUE (sameSample (signal.channels[(size_t) channel][(size_t) n], reference.channels[(size_t) channel][(size_t) n]))
+                            << scenario.name << ": moving " << which << ", block " << blockSize << " channel " << channel << " sample " << n
+                            << ": " << signal.channels[(size_t) channel][(size_t) n] << " vs " << reference.channels[(size_t) channel][(size_t) n];
+            }
+        }
+    }
+
+    // One channel: every sample on its own, points included.
+    auto snapshot = quietSnapshot (0.013f);
+    setFactoryPattern (snapshot);
+    auto reference = toneSignal (8000, 1);
+    auto signal = reference;
+    auto referenceEngine = preparedEngine (snapshot);
+    auto engine = preparedEngine (snapshot);
+    renderWithMovingOutput (*referenceEngine, reference, { { 0, snapshot } }, 7, 8, false);
+    renderWithMovingOutput (*engine, signal, { { 0, snapshot } }, 7, 100, true);
+    EXPECT_EQ (signal.left(), reference.left());
+}
+
 TEST (EchoEngine, ALongRunAtOneKilohertzCrossesRingRecyclingAndWrap)
 {
     // 1000 Hz: 66 blocks, a ring of 67 x 16384 frames. Impulses every 700000 samples echo at

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
 #include <functional>
 
@@ -340,5 +341,63 @@ TEST (LfoModulation, SnapshotsAreTheSameOnlyWhenEveryFieldIsEqualBitForBit)
         auto changed = base;
         changes[i] (changed);
         EXPECT_FALSE (isSameEchoSnapshot (base, changed)) << "change " << i;
+
+        // Tone, mix and ducking (changes 5, 6 and 9) are what output points carry.
+        const bool outputStage = i == 5 || i == 6 || i == 9;
+        EXPECT_EQ (isSameEchoSnapshotBesidesOutputStage (base, changed), outputStage) << "change " << i;
+    }
+}
+
+TEST (LfoModulation, TheOutputStageAloneIsModulatedExactlyAsTheWholeSnapshot)
+{
+    EchoParameters parameters;
+    auto base = baseSnapshot (parameters.time.convertFrom0to1 (0.4f));
+    base.tone = 0.3f;
+    base.mix = 0.95f;
+    base.ducking = 0.0f;
+    base.swing = 0.25f;
+
+    using namespace LfoDestination;
+    const struct
+    {
+        std::array<int, numLfos> destinations;
+        std::array<float, numLfos> depths;
+        bool onlyOutputStage;
+    } cases[] = {
+        { { echoTone, echoMix, echoDucking }, { 0.7f, -1.0f, 0.3f }, true },
+        { { echoMix, echoMix, echoTime }, { 1.0f, 0.4f, 0.0f }, true },       // two on one, one without depth
+        { { echoTone, taps, endPoint }, { -0.5f, 0.0f, -0.0f }, true },       // only the first has depth
+        { { echoTone, echoMix, echoTime }, { 0.5f, 0.5f, 0.000001f }, false }, // a depth below the threshold still moves
+        { { echoDucking, echoSwing, echoMix }, { 0.5f, 0.2f, 0.5f }, false },
+        { { taps, echoMix, echoMix }, { 0.1f, 0.5f, 0.5f }, false },
+    };
+
+    juce::Random random (7);
+    for (const auto& c : cases)
+    {
+        LfoModulationInputs inputs;
+        inputs.destinations = c.destinations;
+        inputs.depths = c.depths;
+        EXPECT_EQ (modulatesOnlyOutputStage (inputs), c.onlyOutputStage);
+
+        if (! c.onlyOutputStage)
+            continue;
+
+        for (int trial = 0; trial < 2000; ++trial)
+        {
+            for (size_t n = 0; n < (size_t) numLfos; ++n)
+            {
+                inputs.values[n] = random.nextFloat() * 2.0f - 1.0f;
+                inputs.outputs[n] = std::max (-1.0f, std::min (1.0f, inputs.values[n] * inputs.depths[n]));
+            }
+
+            const auto whole = applyLfoModulation (base, 64, parameters.context (0.4f, 0.0f), inputs);
+            const auto outputStage = getModulatedOutputStage (base, inputs);
+            auto expected = base;
+            expected.tone = outputStage.tone;
+            expected.mix = outputStage.mix;
+            expected.ducking = outputStage.ducking;
+            ASSERT_TRUE (isSameEchoSnapshot (whole, expected)) << "trial " << trial;
+        }
     }
 }

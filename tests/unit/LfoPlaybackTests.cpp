@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstring>
 #include <limits>
+#include <string>
 #include <vector>
 
 #include "plugin/processor/LfoModulation.h"
@@ -395,5 +397,170 @@ TEST (LfoControlStep, PointsOutsideTheRangeAreLimitedAndPointsThatAreNotFiniteNu
         EXPECT_EQ (playback.output, -expected[i]) << "point " << 2 * i;
         EXPECT_TRUE (std::isfinite (playback.valueStep)) << "point " << 2 * i;
         EXPECT_TRUE (std::isfinite (playback.outputStep)) << "point " << 2 * i;
+    }
+}
+
+namespace
+{
+/** Every field of a playback record, compared bit for bit. */
+void expectSamePlayback (const LfoPlayback& a, const LfoPlayback& b, const std::string& where)
+{
+    EXPECT_EQ (std::memcmp (a.randomPoints.data(), b.randomPoints.data(), sizeof (a.randomPoints)), 0) << where;
+    EXPECT_EQ (std::memcmp (&a.phase, &b.phase, sizeof (double)), 0) << where << ": phase " << a.phase << " vs " << b.phase;
+    EXPECT_EQ (std::memcmp (&a.increment, &b.increment, sizeof (double)), 0) << where;
+    EXPECT_EQ (std::memcmp (&a.value, &b.value, sizeof (float)), 0) << where << ": value " << a.value << " vs " << b.value;
+    EXPECT_EQ (std::memcmp (&a.valueStep, &b.valueStep, sizeof (float)), 0) << where;
+    EXPECT_EQ (std::memcmp (&a.output, &b.output, sizeof (float)), 0) << where;
+    EXPECT_EQ (std::memcmp (&a.outputStep, &b.outputStep, sizeof (float)), 0) << where;
+    EXPECT_EQ (a.randomState, b.randomState) << where;
+    EXPECT_EQ (a.randomGeneration, b.randomGeneration) << where;
+    EXPECT_EQ (a.loopStart, b.loopStart) << where;
+    EXPECT_EQ (a.loopEnd, b.loopEnd) << where;
+    EXPECT_EQ (a.countdown, b.countdown) << where;
+    EXPECT_EQ (a.randomActive, b.randomActive) << where;
+}
+} // namespace
+
+TEST (LfoPhase, MovingThePhaseInStretchesAddsExactlyAsOneSampleAtATime)
+{
+    // Increments of real rates, ones that sit on a rounding tie in some binade, and the extremes.
+    const double increments[] = { 1.0 / 48000.0,    7.3 / 44100.0,  100.0 / 44100.0, 0.001 / 192000.0, 0.5 / 96000.0,
+                                  std::ldexp (1.0, -20), std::ldexp (1.0, -20) + std::ldexp (1.0, -54), 0.2, 0.0,
+                                  std::ldexp (1.0, -60) };
+    const double phases[] = { 0.0, 0.999999, 0.5, 0.25 - 1.0e-9, 0.7312345678, std::ldexp (1.0, -1000) };
+
+    for (const double increment : increments)
+        for (const double phase : phases)
+            for (const int samples : { 1, 7, 8, 100, 4096, 200000 })
+            {
+                LfoPlayback stepped = preparedPlayback (48000.0);
+                stepped.increment = increment;
+                stepped.phase = phase;
+                stepped.randomActive = true; // every wrap draws a shape
+                auto stretched = stepped;
+
+                for (int i = 0; i < samples; ++i)
+                {
+                    stepped.phase += stepped.increment;
+                    if (stepped.phase >= 1.0)
+                    {
+                        stepped.phase -= 1.0;
+                        generateRandomLfoTable (stepped, stepped.randomState);
+                        ++stepped.randomGeneration;
+                    }
+                }
+                stretched.advancePhase (samples);
+
+                expectSamePlayback (stretched, stepped,
+                                    "increment " + std::to_string (increment) + ", phase " + std::to_string (phase) + ", "
+                                        + std::to_string (samples) + " samples");
+            }
+}
+
+TEST (LfoControlLoop, WithoutModulationTheLfosEndEachBlockAsTheFullLoopLeavesThem)
+{
+    std::array<float, 128> sine {};
+    for (size_t k = 0; k < sine.size(); ++k)
+        sine[k] = std::sin ((float) k / 127.0f * 6.2831855f);
+    const std::array<const float*, numLfos> tables { sine.data(), sine.data(), sine.data() };
+
+    // Changing settings from block to block: rates, random on and off, loops, depths of 0.
+    const auto settingsFor = [] (int block)
+    {
+        std::array<LfoBlockSettings, numLfos> settings {};
+        settings[0].rate = block % 5 == 0 ? 61.0 : 7.3;
+        settings[0].depth = 0.0f;
+        settings[1].rate = 19.0;
+        settings[1].random = (block / 3) % 2 == 0;
+        settings[1].depth = 0.00001f;
+        settings[2].rate = block % 7 == 3 ? 0.001 : 3.0;
+        settings[2].loopStart = 20 + block % 4;
+        settings[2].loopEnd = block % 9 == 0 ? 10 : 60;
+        return settings;
+    };
+
+    for (const int blockSize : { 1, 5, 8, 13, 100, 512, 4099 })
+    {
+        std::array<LfoPlayback, numLfos> full, skipped;
+        for (int n = 0; n < numLfos; ++n)
+        {
+            full[(size_t) n].sampleRate = 44100.0;
+            full[(size_t) n].reset (getLfoRandomSeed (n));
+        }
+        skipped = full;
+        std::array<float, numLfos> fullValues {}, skippedValues {};
+
+        for (int block = 0; block < 40000 / blockSize + 3; ++block)
+        {
+            const auto settings = settingsFor (block);
+            runLfoControlLoop (full, settings, tables, fullValues, blockSize, [] (int, int, const std::array<float, numLfos>&) {});
+            advanceLfosWithoutModulation (skipped, settings, tables, skippedValues, blockSize);
+
+            for (size_t n = 0; n < (size_t) numLfos; ++n)
+            {
+                const auto where = "block size " + std::to_string (blockSize) + ", block " + std::to_string (block) + ", LFO "
+                                   + std::to_string (n + 1);
+                expectSamePlayback (skipped[n], full[n], where);
+                EXPECT_EQ (std::memcmp (&skippedValues[n], &fullValues[n], sizeof (float)), 0) << where;
+            }
+
+            if (::testing::Test::HasFailure())
+                return;
+        }
+    }
+}
+
+TEST (LfoControlLoop, IdleLfosLeaveTheModulatingOnesAloneAndEndTheBlockAsTheFullLoopLeavesThem)
+{
+    std::array<float, 128> sine {};
+    for (size_t k = 0; k < sine.size(); ++k)
+        sine[k] = std::sin ((float) k / 127.0f * 6.2831855f);
+    const std::array<const float*, numLfos> tables { sine.data(), sine.data(), sine.data() };
+
+    std::array<LfoBlockSettings, numLfos> settings {};
+    settings[0].rate = 11.0;
+    settings[0].random = true;
+    settings[1].rate = 3.7;
+    settings[1].depth = -0.6f; // the one that modulates
+    settings[2].rate = 0.4;
+    settings[2].loopStart = 30;
+    settings[2].loopEnd = 40;
+    const std::array<bool, numLfos> idle { true, false, true };
+
+    for (const int blockSize : { 1, 13, 64, 500 })
+    {
+        std::array<LfoPlayback, numLfos> full, skipping;
+        for (int n = 0; n < numLfos; ++n)
+        {
+            full[(size_t) n].sampleRate = 48000.0;
+            full[(size_t) n].reset (getLfoRandomSeed (n));
+        }
+        skipping = full;
+        std::array<float, numLfos> fullValues {}, skippingValues {};
+
+        for (int block = 0; block < 30000 / blockSize; ++block)
+        {
+            std::vector<std::pair<int, float>> fullPieces, skippingPieces;
+            runLfoControlLoop (full, settings, tables, fullValues, blockSize,
+                               [&] (int start, int, const std::array<float, numLfos>& outputs) { fullPieces.emplace_back (start, outputs[1]); });
+            runLfoControlLoop (skipping, settings, tables, skippingValues, blockSize, idle,
+                               [&] (int start, int, const std::array<float, numLfos>& outputs)
+                               {
+                                   EXPECT_EQ (outputs[0], 0.0f);
+                                   EXPECT_EQ (outputs[2], 0.0f);
+                                   skippingPieces.emplace_back (start, outputs[1]);
+                               });
+
+            const auto where = "block size " + std::to_string (blockSize) + ", block " + std::to_string (block);
+            ASSERT_EQ (skippingPieces, fullPieces) << where;
+            for (size_t n = 0; n < (size_t) numLfos; ++n)
+            {
+                expectSamePlayback (skipping[n], full[n], where + ", LFO " + std::to_string (n + 1));
+                EXPECT_EQ (std::memcmp (&skippingValues[n], &fullValues[n], sizeof (float)), 0) << where;
+            }
+
+            if (::testing::Test::HasFailure())
+                return;
+        }
     }
 }

@@ -342,7 +342,7 @@ TEST (LfoProcessor, AnEditorThreadWritingShapesWhileAudioRendersIsSafe)
 namespace
 {
 /** A processor with a short echo, a busy pattern and three LFOs on "Echo Time", "Taps" and "End Point". */
-void setUpThreeLfos (QuorleVorlProcessor& processor, bool flatShapes = false)
+void setUpThreeLfos (QuorleVorlProcessor& processor, bool flatShapes = false, bool outputStage = false)
 {
     processor.echoSync->setValue (0.0f);
     processor.echoTime->setValue (processor.echoTime->convertTo0to1 (0.05f));
@@ -353,8 +353,11 @@ void setUpThreeLfos (QuorleVorlProcessor& processor, bool flatShapes = false)
     for (size_t k = 0; k < 16; ++k)
         processor.tapLevels[k]->setValue (0.25f + 0.05f * (float) (k % 4));
 
-    const int destinations[3] = { LfoDestination::echoTime, LfoDestination::taps, LfoDestination::endPoint };
-    const float amounts[3] = { 0.6f, 0.0f, 0.85f };
+    // The output stage: the tone and the mix move, the third LFO (on the time) has no depth.
+    const int destinations[3] = { outputStage ? LfoDestination::echoTone : LfoDestination::echoTime,
+                                  outputStage ? LfoDestination::echoMix : LfoDestination::taps,
+                                  outputStage ? LfoDestination::echoTime : LfoDestination::endPoint };
+    const float amounts[3] = { 0.6f, 0.0f, outputStage ? 0.5f : 0.85f };
     const float rates[3] = { 0.9f, 0.95f, 0.7f };
     // Flat shapes (all random) repeat the same modulation for many control steps.
     const int waveforms[3] = { flatShapes ? 6 : -1, 6, flatShapes ? 6 : -1 };
@@ -376,10 +379,10 @@ void setUpThreeLfos (QuorleVorlProcessor& processor, bool flatShapes = false)
 }
 
 /** Renders a fixed noise burst followed by silence in blocks of the given size. */
-juce::AudioBuffer<float> renderInBlocks (int blockSize, int total, bool flatShapes)
+juce::AudioBuffer<float> renderInBlocks (int blockSize, int total, bool flatShapes, bool outputStage = false)
 {
     QuorleVorlProcessor processor;
-    setUpThreeLfos (processor, flatShapes);
+    setUpThreeLfos (processor, flatShapes, outputStage);
     processor.prepareToPlay (testRate, 512);
 
     juce::AudioBuffer<float> output (2, total);
@@ -406,9 +409,11 @@ TEST (LfoProcessor, TheOutputIsTheSameWhateverTheHostBlockSize)
 {
     constexpr int total = 12000;
 
-    for (const bool flatShapes : { false, true })
+    // Blocks of 8 samples render each control step in a call of its own: the reference.
+    for (const int setUp : { 0, 1, 2, 3 })
     {
-        const auto reference = renderInBlocks (8, total, flatShapes);
+        const bool flatShapes = (setUp & 1) != 0, outputStage = (setUp & 2) != 0;
+        const auto reference = renderInBlocks (8, total, flatShapes, outputStage);
 
         // The LFOs really move the echo: the result differs from the dry input after the first echo.
         float wetEnergy = 0.0f;
@@ -418,7 +423,7 @@ TEST (LfoProcessor, TheOutputIsTheSameWhateverTheHostBlockSize)
 
         for (const int blockSize : { 100, 1, 13, 512 })
         {
-            const auto other = renderInBlocks (blockSize, total, flatShapes);
+            const auto other = renderInBlocks (blockSize, total, flatShapes, outputStage);
             int differences = 0, first = -1;
             for (int channel = 0; channel < 2; ++channel)
                 for (int i = 0; i < total; ++i)
@@ -428,6 +433,7 @@ TEST (LfoProcessor, TheOutputIsTheSameWhateverTheHostBlockSize)
                         first = first < 0 ? i : first;
                     }
             EXPECT_EQ (differences, 0) << "block size " << blockSize << (flatShapes ? ", flat shapes" : ", moving shapes")
+                                       << (outputStage ? ", on the output stage" : "")
                                        << ", first difference at sample " << first;
         }
     }
