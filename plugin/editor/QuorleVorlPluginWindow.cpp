@@ -193,7 +193,9 @@ void QuorleVorlPluginWindow::addKnob (FxModulatedTivornKnob& knob, juce::RangedA
     addAndMakeVisible (label);
     label->setBounds (knob.getX() + knob.getWidth() / 2 - layout::titleSize.x / 2, knob.getBottom() - 5,
                       layout::titleSize.x, layout::titleSize.y);
-    label->setFont (juce::Font (knobTitleHeight, juce::Font::plain));
+    // "ignoreFont" labels keep their font as given: it must already be the embedded typeface.
+    label->setFont (juce::Font (processor.lookAndFeel->getTypefaceForFont (juce::Font (knobTitleHeight, juce::Font::plain)))
+                        .withHeight (knobTitleHeight));
     label->setBorderSize ({});
     label->setJustificationType (juce::Justification::centred);
     label->setColour (juce::Label::textColourId, colours::knobTitle);
