@@ -487,6 +487,12 @@ void QuorleVorlPluginWindow::rebuildLockListFromControls()
         if (button != &bypassButton)
             setParameterLocked (button->getParameter(), button->locked);
 
+    for (auto& page : lfoPages)
+    {
+        auto& box = page->destinationBox;
+        setParameterLocked (box.getParameter(), box.isLockable() && box.isLocked());
+    }
+
     renewLockText();
 }
 

@@ -275,6 +275,12 @@ TEST (EditorLocks, AControlsOwnLockChangeRebuildsTheListKeepingNamesNoControlCar
     f.window().getFxKnob (3).setLocked (false);
     f.window().actionListenerCallback (tivorn::ActionMessages::lockParameterUpdate);
     EXPECT_EQ (f.processor->lockedParameters, juce::StringArray { "Echo Tap 5" });
+
+    // An LFO page's destination box, locked from its own menu, joins the list the same way.
+    auto& box = f.window().getLfoPage (1).destinationBox;
+    box.setLocked (true);
+    f.window().actionListenerCallback (tivorn::ActionMessages::lockParameterUpdate);
+    EXPECT_EQ (f.processor->lockedParameters, (juce::StringArray { "Echo Tap 5", box.getParameter()->getName (50) }));
 }
 
 TEST (EditorLocks, TheRandomiserSkipsLockedLevelsAndTouchesSidesOnlyWithPingPong)
