@@ -4,6 +4,7 @@
 
 #include "plugin/editor/QuorleVorlPluginWindow.h"
 
+#include "framework/core/WebLink.h"
 #include "plugin/editor/QuorleVorlEditor.h"
 #include "plugin/processor/ClipboardAccess.h"
 #include "plugin/processor/PluginDescriptor.h"
@@ -204,7 +205,7 @@ void QuorleVorlPluginWindow::initMorePopupMenu()
     optionsMenu.addSubMenu (menuText::windowSize, makeWindowSizeMenu());
     optionsMenu.addSeparator();
     optionsMenu.addItem (makeItem (menuText::website, false,
-                                   [] (auto&) { juce::URL (PluginDescriptor::makerWebAddress).launchInDefaultBrowser(); }));
+                                   [] (auto&) { tivorn::openWebLink (PluginDescriptor::makerWebAddress); }));
     optionsMenu.addItem (makeItem (menuText::about, false, [] (auto& w) { w.aboutWindow.show (1); }));
 }
 
