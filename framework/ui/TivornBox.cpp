@@ -353,29 +353,8 @@ float TivornBox::getNormalisedSelection() const
 //==============================================================================
 void TivornBox::buildContextMenu()
 {
-    contextMenu.clear();
-    const auto iconColour = findColour (juce::Label::textColourId);
-
-    if (! midiLearnEnabled)
-    {
-        if (lockable)
-            addLockItems (contextMenu, boxMenuIds, locked, iconColour);
-
-        return;
-    }
-
-    if (lockable)
-    {
-        juce::PopupMenu lockMenu;
-        addLockItems (lockMenu, boxMenuIds, locked, iconColour);
-        contextMenu.addSubMenu (MenuTexts::parameterLockMenu, lockMenu);
-        contextMenu.addSeparator();
-    }
-
-    juce::PopupMenu midiMenu;
-    addMidiLearnItems (midiMenu, boxMenuIds, midiLearnState, learnedController);
-    contextMenu.addSubMenu (MenuTexts::midiLearnMenu, midiMenu);
-    contextMenu.addSeparator();
+    buildLockAndMidiMenu (contextMenu, boxMenuIds, lockable, locked, midiLearnEnabled, midiLearnState, learnedController,
+                          findColour (juce::Label::textColourId));
 }
 
 void TivornBox::showContextMenu()

@@ -143,29 +143,8 @@ juce::Image TivornButton::getCurrentImage() const
 //==============================================================================
 void TivornButton::buildContextMenu()
 {
-    contextMenu.clear();
-    const auto iconColour = findColour (juce::Label::textColourId);
-
-    if (! midiLearnEnabled)
-    {
-        if (lockable)
-            addLockItems (contextMenu, buttonMenuIds, locked, iconColour);
-
-        return;
-    }
-
-    if (lockable)
-    {
-        juce::PopupMenu lockMenu;
-        addLockItems (lockMenu, buttonMenuIds, locked, iconColour);
-        contextMenu.addSubMenu (MenuTexts::parameterLockMenu, lockMenu);
-        contextMenu.addSeparator();
-    }
-
-    juce::PopupMenu midiMenu;
-    addMidiLearnItems (midiMenu, buttonMenuIds, midiLearnState, learnedController);
-    contextMenu.addSubMenu (MenuTexts::midiLearnMenu, midiMenu);
-    contextMenu.addSeparator();
+    buildLockAndMidiMenu (contextMenu, buttonMenuIds, lockable, locked, midiLearnEnabled, midiLearnState, learnedController,
+                          findColour (juce::Label::textColourId));
 }
 
 void TivornButton::showContextMenu()

@@ -58,6 +58,33 @@ void addLockItems (juce::PopupMenu& menu, const ControlMenuIds& ids, bool locked
     menu.addItem (ids.unlockAll, MenuTexts::unlockAll);
 }
 
+void buildLockAndMidiMenu (juce::PopupMenu& menu, const ControlMenuIds& ids, bool lockable, bool locked,
+                           bool midiLearnEnabled, MidiLearnState state, int learnedController, juce::Colour iconColour)
+{
+    menu.clear();
+
+    if (! midiLearnEnabled)
+    {
+        if (lockable)
+            addLockItems (menu, ids, locked, iconColour);
+
+        return;
+    }
+
+    if (lockable)
+    {
+        juce::PopupMenu lockMenu;
+        addLockItems (lockMenu, ids, locked, iconColour);
+        menu.addSubMenu (MenuTexts::parameterLockMenu, lockMenu);
+        menu.addSeparator();
+    }
+
+    juce::PopupMenu midiMenu;
+    addMidiLearnItems (midiMenu, ids, state, learnedController);
+    menu.addSubMenu (MenuTexts::midiLearnMenu, midiMenu);
+    menu.addSeparator();
+}
+
 void addMidiLearnItems (juce::PopupMenu& menu, const ControlMenuIds& ids, MidiLearnState state, int learnedController)
 {
     switch (state)

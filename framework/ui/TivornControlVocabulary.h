@@ -71,6 +71,11 @@ void addLockItems (juce::PopupMenu& menu, const ControlMenuIds& ids, bool locked
 /** "Learn..." (state 0); "Learning..." disabled and "Stop Learning" (state 1); "Remove CC (n)" (state 2). */
 void addMidiLearnItems (juce::PopupMenu& menu, const ControlMenuIds& ids, MidiLearnState state, int learnedController);
 
+/** The context menu of a button or box: the lock items alone, or, with MIDI learn on, a lock
+    sub-menu (when lockable) and a MIDI-learn sub-menu, each followed by a separator. */
+void buildLockAndMidiMenu (juce::PopupMenu& menu, const ControlMenuIds& ids, bool lockable, bool locked,
+                           bool midiLearnEnabled, MidiLearnState state, int learnedController, juce::Colour iconColour);
+
 /** A solid padlock (view box 448 x 512) filled with the given colour; made anew on each call. */
 std::unique_ptr<juce::Drawable> createPadlockMenuIcon (bool closed, juce::Colour colour);
 
