@@ -148,6 +148,8 @@ public:
 
     /** The snapshot of the echo parameters for the given tap count (audio thread and editor). */
     EchoSnapshot getEchoSnapshot (int tapCount) const;
+    /** "Echo Steps" rounded, at most tapCount: the snapshot's steps. */
+    int32_t getEchoSteps (int tapCount) const;
     /** "Echo Tap Count" as a whole number, halves to even. */
     int getTapCount() const;
     /** Restarts the three LFOs from their loop starts. */

@@ -55,7 +55,7 @@ EchoSnapshot QuorleVorlProcessor::getEchoSnapshot (int tapCount) const
     snapshot.swing = echoSwing->getValue();
     snapshot.ducking = echoDucking->getValue();
     snapshot.tail = echoTail->getPlainValue();
-    snapshot.steps = std::min ((int32_t) tivorn::roundHalfToEven (echoSteps->getPlainValue()), (int32_t) tapCount);
+    snapshot.steps = getEchoSteps (tapCount);
     snapshot.pingPong = isSwitchOn (echoPingPong);
     snapshot.pendulum = isSwitchOn (echoPendulum);
 
@@ -66,6 +66,11 @@ EchoSnapshot QuorleVorlProcessor::getEchoSnapshot (int tapCount) const
     }
 
     return snapshot;
+}
+
+int32_t QuorleVorlProcessor::getEchoSteps (int tapCount) const
+{
+    return std::min ((int32_t) tivorn::roundHalfToEven (echoSteps->getPlainValue()), (int32_t) tapCount);
 }
 
 void QuorleVorlProcessor::renderBlock (juce::AudioBuffer<float>& buffer, int numSamples)
@@ -120,11 +125,11 @@ double QuorleVorlProcessor::getTailLengthSeconds() const
     if (echoTime == nullptr || dspBypass == nullptr)
         return 0.0;
 
-    const int tapCount = getTapCount();
-    const auto snapshot = getEchoSnapshot (tapCount);
-
-    if (! snapshot.active)
+    // Asked after every block: only the few values the tail depends on are read, not the taps.
+    if (! (dspBypass->getValue() >= 0.5f))
         return 0.0;
+
+    const int tapCount = getTapCount();
 
     // The LFOs' full depths by destination: the longest the modulation can make the tail.
     float timeDepth = 0.0f, tailDepth = 0.0f, swingDepth = 0.0f, endPointDepth = 0.0f;
@@ -163,9 +168,9 @@ double QuorleVorlProcessor::getTailLengthSeconds() const
     time = time >= 0.001 ? std::min (time, 32.0) : 0.001; // NaN gives the shortest time
 
     const double tail = limit (echoTail->convertFrom0to1 (limit (echoTail->getValue() + tailDepth, 0.0f, 1.0f)), 0.0f, 0.85f);
-    const double swing = limit (snapshot.swing + swingDepth, 0.0f, 1.0f);
+    const double swing = limit (echoSwing->getValue() + swingDepth, 0.0f, 1.0f);
 
-    const double moved = tivorn::roundHalfToEven (snapshot.steps + limit (endPointDepth, -1.0f, 1.0f) * (float) (tapCount - 1));
+    const double moved = tivorn::roundHalfToEven (getEchoSteps (tapCount) + limit (endPointDepth, -1.0f, 1.0f) * (float) (tapCount - 1));
     const int steps = moved <= 0.0 ? 1 : juce::jlimit (1, 64, std::min (tapCount, (int) std::min (moved, 64.0)));
 
     const double push = ((steps - 1) % 2 == 1) ? 0.5 * swing : 0.0;
