@@ -167,6 +167,7 @@ void ComboboxSubmenu::setCurrentPreset (juce::String pathOrName, bool verbatim, 
     {
         label.setText ("Init", juce::dontSendNotification);
         currentId = 1;
+        tickCurrentItem();
         return;
     }
 
@@ -180,6 +181,21 @@ void ComboboxSubmenu::setCurrentPreset (juce::String pathOrName, bool verbatim, 
 
     if (! menuBuilt)
         rebuildMenu (false);
+
+    tickCurrentItem();
+}
+
+void ComboboxSubmenu::tickCurrentItem()
+{
+    // The menu was built with the ticks of its moment; a preset made current since (saved, or
+    // loaded from a host's state) is ticked in place instead of the one before it.
+    for (juce::PopupMenu::MenuItemIterator it (menu, true); it.next();)
+    {
+        auto& item = it.getItem();
+
+        if (item.subMenu == nullptr && ! item.isSeparator && item.itemID != openFolderId)
+            item.isTicked = item.itemID == currentId;
+    }
 }
 
 juce::String ComboboxSubmenu::getCurrentPresetName() const

@@ -62,6 +62,7 @@ public:
 
 private:
     void timerCallback() override;
+    void tickCurrentItem();
     void scanFolder (const juce::File& folder, juce::PopupMenu& target, std::set<juce::String>& visited);
     void addPresetFiles (const juce::File& folder, juce::PopupMenu& target);
     static juce::Array<juce::File> sortedChildren (const juce::File& folder, int whatToFind, const juce::String& pattern);

@@ -1,3 +1,5 @@
+#include <functional>
+
 #include <gtest/gtest.h>
 
 #include <unistd.h>
@@ -165,6 +167,42 @@ TEST (PresetChooser, PathFormsFindTheSameItem)
 
     c.box.rebuildMenu (true); // deferred: forgets the current item until it rebuilds
     EXPECT_EQ (c.box.getCurrentId(), -1);
+}
+
+TEST (PresetChooser, OnlyTheCurrentPresetIsTickedHoweverItBecameCurrent)
+{
+    PresetTree tree { "A/a.qwp", "b.qwp", "c.qwp" };
+    Chooser c (tree);
+
+    const auto ticked = [&]
+    {
+        juce::StringArray names;
+        for (juce::PopupMenu::MenuItemIterator it (c.box.getMenu(), true); it.next();)
+            if (it.getItem().isTicked)
+                names.add (it.getItem().text);
+        return names;
+    };
+
+    const struct
+    {
+        const char* action;
+        std::function<void()> run;
+        juce::StringArray expected;
+    } steps[] = {
+        { "chosen in the menu", [&] { c.box.selectItem (2); }, { "b" } },
+        { "stepped to", [&] { c.box.selectNext(); }, { "c" } },
+        // Saving and a host's state make a path current after rebuilding the menu.
+        { "made current after a rebuild", [&] { c.box.setCurrentPreset (tree.path ("A/a.qwp"), false, true); }, { "a" } },
+        { "made current without a rebuild", [&] { c.box.setCurrentPreset (tree.path ("b.qwp")); }, { "b" } },
+        { "a file outside the menu", [&] { c.box.setCurrentPreset (tree.root.getChildFile ("elsewhere.qwp").getFullPathName()); }, { "b" } },
+        { "Init", [&] { c.box.setCurrentPreset ("Init"); }, { "a" } },
+    };
+
+    for (const auto& step : steps)
+    {
+        step.run();
+        EXPECT_EQ (ticked(), step.expected) << step.action;
+    }
 }
 
 //==============================================================================
