@@ -2,9 +2,11 @@
 
 #include <sys/stat.h>
 
+#include "support/ComponentSnapshot.h"
 #include "support/EditorFixture.h"
 #include "framework/core/FreedesktopTrash.h"
 #include "support/MessagePump.h"
+#include "support/XTestDriver.h"
 
 // Saving and deleting presets with the editor on a real display: the questions and errors are
 // real alert windows, answered by pressing their buttons.
@@ -65,6 +67,21 @@ struct ShownEditor : qvtest::EditorFixture
 
     const juce::File presets { tivorn::PluginSettings().getProductDataFolder() };
 };
+
+/** The open menu's visible rows (items and separators), top to bottom. */
+std::vector<juce::Component*> menuRows (juce::Component& menu)
+{
+    std::vector<juce::Component*> rows;
+
+    for (auto* child : menu.getChildren())
+        if (child->isVisible())
+            rows.push_back (child);
+
+    std::sort (rows.begin(), rows.end(), [] (auto* a, auto* b) { return a->getY() < b->getY(); });
+    return rows;
+}
+
+int numberOfOpenMenus() { return juce::ModalComponentManager::getInstance()->getNumModalComponents(); }
 } // namespace
 
 TEST (UiWindowPresets, ANameWithoutTheExtensionIsSavedAsAPresetAndListedAtOnce)
@@ -188,4 +205,60 @@ TEST (UiWindowPresets, OnlyAPresetInsideThePresetsFolderCanBeDeleted)
 
     EXPECT_TRUE (outside.existsAsFile());
     outside.deleteFile();
+}
+
+TEST (UiWindowPresets, ThePresetMenuOpensBelowTheBoxWithAFolderPerSubMenuAndChoosesWithTheRealPointer)
+{
+    qvtest::XTestDriver input;
+
+    if (! input.isAvailable())
+        GTEST_SKIP() << "needs a display with XTest (run under xvfb-run)";
+
+    ShownEditor e;
+    auto& box = e.window().getPresetBox();
+
+    for (const auto* name : { "Rooms/Pad 10.qwp", "Rooms/pad 2.qwp", "Rooms/Pad 1.qwp", "Tape/Warble.qwp" })
+    {
+        const auto preset = e.presets.getChildFile (name);
+        preset.getParentDirectory().createDirectory();
+        ASSERT_TRUE (e.processor->savePreset (preset).wasOk()) << name;
+    }
+
+    box.setCurrentPreset (e.presets.getChildFile ("Rooms/pad 2.qwp").getFullPathName(), false, true);
+    ASSERT_TRUE (qvtest::pumpUntil ([&] { return box.isShowing(); }));
+
+    input.moveTo (box, box.getLocalBounds().getCentre());
+    input.click (qvtest::XTestDriver::leftButton);
+    ASSERT_TRUE (qvtest::pumpUntil ([] { return numberOfOpenMenus() >= 1; }));
+    qvtest::pumpFor (150);
+
+    auto* menu = juce::ModalComponentManager::getInstance()->getModalComponent (0);
+    ASSERT_NE (menu, nullptr);
+    EXPECT_GE (menu->getScreenY(), box.getScreenBounds().getBottom() - 1) << "below the box";
+    EXPECT_GE (menu->getWidth(), box.getScreenBounds().getWidth()) << "at least as wide as the box";
+    qvtest::saveSnapshotIfRequested (qvtest::renderComponent (*menu), "window_preset_menu");
+
+    // Two folders, the separator and "Open presets folder".
+    const auto rows = menuRows (*menu);
+    ASSERT_EQ (rows.size(), 4u);
+
+    input.moveTo (*rows[0], rows[0]->getLocalBounds().getCentre());
+    ASSERT_TRUE (qvtest::pumpUntil ([] { return numberOfOpenMenus() >= 2; }));
+    qvtest::pumpFor (150);
+    auto* rooms = juce::ModalComponentManager::getInstance()->getModalComponent (0);
+    ASSERT_NE (rooms, nullptr);
+    qvtest::saveSnapshotIfRequested (qvtest::renderComponent (*rooms), "window_preset_menu_folder");
+
+    // "Pad 1", "pad 2", "Pad 10": the natural order; the third row is chosen.
+    const auto presetsInFolder = menuRows (*rooms);
+    ASSERT_EQ (presetsInFolder.size(), 3u);
+    input.moveTo (*presetsInFolder[2], presetsInFolder[2]->getLocalBounds().getCentre());
+    qvtest::pumpFor (300);
+    input.click (qvtest::XTestDriver::leftButton);
+
+    const auto chosen = e.presets.getChildFile ("Rooms/Pad 10.qwp").getFullPathName();
+    ASSERT_TRUE (qvtest::pumpUntil ([&] { return box.getCurrentPresetName() == chosen; }));
+    EXPECT_EQ (box.getLabelText(), "Pad 10");
+    EXPECT_EQ (e.processor->presetName, chosen);
+    EXPECT_EQ (numberOfOpenMenus(), 0);
 }
