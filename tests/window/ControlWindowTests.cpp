@@ -8,6 +8,7 @@
 #include "support/ControlHarness.h"
 #include "support/KnobStyles.h"
 #include "support/MessagePump.h"
+#include "support/OpenMenus.h"
 #include "support/XTestDriver.h"
 
 // The controls in a real window, used with a real pointer and keyboard through the X server.
@@ -15,6 +16,10 @@
 
 namespace
 {
+using qvtest::currentMenu;
+using qvtest::menuItems;
+using qvtest::numberOfOpenMenus;
+
 using Key = qvtest::XTestDriver::Key;
 const juce::Colour panel (0xff2c3742);
 const juce::Colour accent (0xff49a8d8);
@@ -67,29 +72,6 @@ public:
     juce::RangedAudioParameter* pingPong = nullptr;
     qvtest::ControlOwner owner;
 };
-
-juce::Component* currentMenu()
-{
-    return juce::Component::getCurrentlyModalComponent();
-}
-
-/** The items of an open menu window, top to bottom (separators included). */
-std::vector<juce::Component*> menuItems (juce::Component& menu)
-{
-    std::vector<juce::Component*> items;
-
-    for (auto* child : menu.getChildren())
-        if (child->isVisible())
-            items.push_back (child);
-
-    std::sort (items.begin(), items.end(), [] (auto* a, auto* b) { return a->getY() < b->getY(); });
-    return items;
-}
-
-int numberOfOpenMenus()
-{
-    return juce::ModalComponentManager::getInstance()->getNumModalComponents();
-}
 
 /** A picture of the window as it is on screen, menus and tooltips included (they are children). */
 juce::Image picture (TestWindow& window, const juce::String& name)

@@ -3,27 +3,16 @@
 #include "support/ComponentSnapshot.h"
 #include "support/EditorFixture.h"
 #include "support/MessagePump.h"
+#include "support/OpenMenus.h"
 #include "support/XTestDriver.h"
 
 // The LFO page's destination menu in a real window, opened and used with the real pointer.
 
 namespace
 {
-juce::Component* currentMenu() { return juce::Component::getCurrentlyModalComponent(); }
-
-int numberOfOpenMenus() { return juce::ModalComponentManager::getInstance()->getNumModalComponents(); }
-
-std::vector<juce::Component*> menuItems (juce::Component& menu)
-{
-    std::vector<juce::Component*> items;
-
-    for (auto* child : menu.getChildren())
-        if (child->isVisible())
-            items.push_back (child);
-
-    std::sort (items.begin(), items.end(), [] (auto* a, auto* b) { return a->getY() < b->getY(); });
-    return items;
-}
+using qvtest::currentMenu;
+using qvtest::menuItems;
+using qvtest::numberOfOpenMenus;
 
 /** The product's editor on the desktop, as a host shows it. */
 struct OpenEditor

@@ -6,6 +6,7 @@
 #include "support/EditorFixture.h"
 #include "framework/core/FreedesktopTrash.h"
 #include "support/MessagePump.h"
+#include "support/OpenMenus.h"
 #include "support/XTestDriver.h"
 
 // Saving and deleting presets with the editor on a real display: the questions and errors are
@@ -14,6 +15,10 @@
 
 namespace
 {
+using qvtest::currentMenu;
+using qvtest::menuItems;
+using qvtest::numberOfOpenMenus;
+
 bool hasDisplay()
 {
     return juce::SystemStats::getEnvironmentVariable ("DISPLAY", {}).isNotEmpty();
@@ -67,21 +72,6 @@ struct ShownEditor : qvtest::EditorFixture
 
     const juce::File presets { tivorn::PluginSettings().getProductDataFolder() };
 };
-
-/** The open menu's visible rows (items and separators), top to bottom. */
-std::vector<juce::Component*> menuRows (juce::Component& menu)
-{
-    std::vector<juce::Component*> rows;
-
-    for (auto* child : menu.getChildren())
-        if (child->isVisible())
-            rows.push_back (child);
-
-    std::sort (rows.begin(), rows.end(), [] (auto* a, auto* b) { return a->getY() < b->getY(); });
-    return rows;
-}
-
-int numberOfOpenMenus() { return juce::ModalComponentManager::getInstance()->getNumModalComponents(); }
 } // namespace
 
 TEST (UiWindowPresets, ANameWithoutTheExtensionIsSavedAsAPresetAndListedAtOnce)
@@ -239,7 +229,7 @@ TEST (UiWindowPresets, ThePresetMenuOpensBelowTheBoxWithAFolderPerSubMenuAndChoo
     qvtest::saveSnapshotIfRequested (qvtest::renderComponent (*menu), "window_preset_menu");
 
     // Two folders, the separator and "Open presets folder".
-    const auto rows = menuRows (*menu);
+    const auto rows = menuItems (*menu);
     ASSERT_EQ (rows.size(), 4u);
 
     input.moveTo (*rows[0], rows[0]->getLocalBounds().getCentre());
@@ -250,7 +240,7 @@ TEST (UiWindowPresets, ThePresetMenuOpensBelowTheBoxWithAFolderPerSubMenuAndChoo
     qvtest::saveSnapshotIfRequested (qvtest::renderComponent (*rooms), "window_preset_menu_folder");
 
     // "Pad 1", "pad 2", "Pad 10": the natural order; the third row is chosen.
-    const auto presetsInFolder = menuRows (*rooms);
+    const auto presetsInFolder = menuItems (*rooms);
     ASSERT_EQ (presetsInFolder.size(), 3u);
     input.moveTo (*presetsInFolder[2], presetsInFolder[2]->getLocalBounds().getCentre());
     qvtest::pumpFor (300);
