@@ -1,7 +1,8 @@
 // Editors embedded in a host's X11 window through the real modules: the gui extension's calls and
 // sizes, JUCE's loop pumped by the host's timer or file descriptors, the editor resizing itself,
-// opening and closing while audio runs, and unloading afterwards. These need an X display
-// (xvfb-run); without one they skip.
+// opening and closing while audio runs, unloading afterwards, and a notice fetched from a loopback
+// server shown under the bell and opened from its row. These need an X display (xvfb-run);
+// without one they skip.
 
 #include <algorithm>
 #include <chrono>
