@@ -57,14 +57,16 @@ juce::Image readRgb (const juce::File& file, int width, int height)
 
 bool writeRgb (const juce::Image& image, const juce::File& file)
 {
-    juce::MemoryBlock bytes;
+    juce::MemoryBlock bytes ((size_t) image.getWidth() * (size_t) image.getHeight() * 3);
+    auto* rgb = static_cast<juce::uint8*> (bytes.getData());
     for (int y = 0; y < image.getHeight(); ++y)
     {
         for (int x = 0; x < image.getWidth(); ++x)
         {
             const auto colour = image.getPixelAt (x, y);
-            const juce::uint8 rgb[] = { colour.getRed(), colour.getGreen(), colour.getBlue() };
-            bytes.append (rgb, sizeof (rgb));
+            *rgb++ = colour.getRed();
+            *rgb++ = colour.getGreen();
+            *rgb++ = colour.getBlue();
         }
     }
     return file.replaceWithData (bytes.getData(), bytes.getSize());
