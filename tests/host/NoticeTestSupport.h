@@ -127,7 +127,7 @@ class RecordingLinkOpener
 public:
     RecordingLinkOpener()
         : folder ("fake-xdg-open"),
-          path ("PATH", folder.path.string() + ":" + currentPath())
+          searchPath ("PATH", folder.path.string() + ":" + currentPath())
     {
         const auto script = folder.path / "xdg-open";
         const auto partial = (folder.path / "opened.part").string();
@@ -161,7 +161,7 @@ private:
     }
 
     ScopedFolder folder;
-    ScopedVariable path;
+    ScopedVariable searchPath;
     bool written = false;
 };
 
