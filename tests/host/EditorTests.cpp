@@ -1,18 +1,23 @@
 // Editors embedded in a host's X11 window through the real modules: the gui extension's calls and
 // sizes, JUCE's loop pumped by the host's timer or file descriptors, the editor resizing itself,
-// opening and closing while audio runs, and unloading afterwards. These need an X display
-// (xvfb-run); without one they skip.
+// opening and closing while audio runs, unloading afterwards, and a notice fetched from a loopback
+// server shown under the bell and opened from its row. These need an X display (xvfb-run);
+// without one they skip.
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <cstdlib>
 #include <dirent.h>
 #include <dlfcn.h>
+#include <filesystem>
 #include <limits>
 #include <thread>
 
 #include "HostAudioThread.h"
 #include "HostTestSupport.h"
+#include "NoticeTestSupport.h"
+#include "tests/support/LoopbackHttpServer.h"
 #include "tools/host/HostWindow.h"
 #include "tools/host/PluginEditor.h"
 
@@ -348,6 +353,211 @@ TEST_F (EmbeddedEditor, DoubleClickOnTheGripAsksTheHostForTheBaseSize)
         EXPECT_EQ (editor->size(), c.base);
         EXPECT_EQ (embeddedSize (*window), c.base);
     }
+}
+
+//==============================================================================
+namespace
+{
+/** The editor's top bar at scale 1, in base pixels: the bell, its badge at the bell's position
+    plus (12, -3), and the notice box, whose top-right corner hangs 24 px below the overlay's
+    anchor (the bell's position plus (19, 3)); one row makes the box 66 high and draws it 10 px
+    narrower than its 300. The only row starts inside the box's 4 px margin. */
+namespace noticeLayout
+{
+constexpr int bellX = 384, bellY = 13, bellSize = 20;
+constexpr int badgeX = bellX + 12, badgeY = bellY - 3, badgeWidth = 11, badgeHeight = 16;
+constexpr int anchorX = bellX + 19, anchorY = bellY + 3;
+constexpr int boxWidth = 300, boxX = anchorX - boxWidth, boxY = anchorY + 24;
+constexpr int oneRowBoxWidth = boxWidth - 10, oneRowBoxHeight = 66;
+constexpr int rowX = boxX + 4, rowY = boxY + 4, rowWidth = boxWidth - 18, rowHeight = oneRowBoxHeight - 8;
+/** Well below the box: only the dimming changes it when the overlay opens. */
+constexpr int dimmedAreaTop = boxY + oneRowBoxHeight + 20;
+} // namespace noticeLayout
+
+constexpr uint32_t badgeColour = 0xe74f47;
+/** The link of the new-version notice, fixed by the service whatever the document says. */
+constexpr const char* accountPage = "https://veltrasund.example/account/?source=pni";
+
+using hosttest::RgbPicture;
+
+RgbPicture picture (const HostWindow& window) { return { window.width(), window.height(), window.capture() }; }
+
+/** The product's version with its last part raised by one ("1.0.0" gives "1.0.1"). */
+std::string nextVersion (const std::string& version)
+{
+    const auto lastDot = version.rfind ('.');
+    const auto head = lastDot == std::string::npos ? std::string() : version.substr (0, lastDot + 1);
+    const auto last = lastDot == std::string::npos ? version : version.substr (lastDot + 1);
+    return head + std::to_string (std::atoi (last.c_str()) + 1);
+}
+
+std::string newsDocument (const std::string& version, const std::string& kind)
+{
+    return "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<VELTRASUND_NEWS version=\"" + version + "\" kind=\"" + kind + "\"/>\n";
+}
+
+template <typename Predicate>
+int countInArea (const RgbPicture& shown, int x, int y, int width, int height, Predicate&& predicate)
+{
+    int count = 0;
+    for (int row = std::max (y, 0); row < std::min (y + height, (int) shown.height); ++row)
+        for (int column = std::max (x, 0); column < std::min (x + width, (int) shown.width); ++column)
+            if (predicate ((uint32_t) column, (uint32_t) row))
+                ++count;
+    return count;
+}
+
+int channel (uint32_t rgb, int shift) { return (int) ((rgb >> shift) & 0xff); }
+
+int largestChannelDifference (uint32_t a, uint32_t b)
+{
+    int largest = 0;
+    for (const int shift : { 16, 8, 0 })
+        largest = std::max (largest, std::abs (channel (a, shift) - channel (b, shift)));
+    return largest;
+}
+
+int badgePixels (const RgbPicture& shown)
+{
+    using namespace noticeLayout;
+    return countInArea (shown, badgeX, badgeY, badgeWidth, badgeHeight,
+                        [&] (uint32_t x, uint32_t y) { return shown.at (x, y) == badgeColour; });
+}
+
+/** Pixels of the badge's red, dimmed or not: clearly more red than green or blue. */
+int reddishBadgePixels (const RgbPicture& shown)
+{
+    using namespace noticeLayout;
+    return countInArea (shown, badgeX, badgeY, badgeWidth, badgeHeight, [&] (uint32_t x, uint32_t y)
+                        {
+                            const auto pixel = shown.at (x, y);
+                            return channel (pixel, 16) > channel (pixel, 8) + 50 && channel (pixel, 16) > channel (pixel, 0) + 50;
+                        });
+}
+
+/** The share of the area below the box that shows the earlier picture under black at 45 %
+    alpha, counting only pixels bright enough for the dimming to show. */
+double shareDimmed (const RgbPicture& before, const RgbPicture& now)
+{
+    if (! before.isValid() || ! now.isValid() || before.width != now.width || before.height != now.height)
+        return 0.0;
+
+    int bright = 0, dimmed = 0;
+    for (uint32_t y = noticeLayout::dimmedAreaTop; y < before.height; ++y)
+    {
+        for (uint32_t x = 0; x < before.width; ++x)
+        {
+            const auto old = before.at (x, y);
+            if (std::max ({ channel (old, 16), channel (old, 8), channel (old, 0) }) < 48)
+                continue;
+            ++bright;
+            bool matches = true;
+            for (const int shift : { 16, 8, 0 })
+                matches = matches && std::abs (channel (now.at (x, y), shift) - (int) std::lround (channel (old, shift) * 0.55)) <= 3;
+            dimmed += matches ? 1 : 0;
+        }
+    }
+    return bright > 0 ? (double) dimmed / bright : 0.0;
+}
+
+/** Pixels of the notice box that differ between the two pictures by more than a rounding step. */
+int boxPixelsDiffering (const RgbPicture& shown, const RgbPicture& expected)
+{
+    using namespace noticeLayout;
+    if (! expected.isValid() || expected.width != shown.width || expected.height != shown.height)
+        return -1;
+    return countInArea (shown, boxX, boxY, oneRowBoxWidth + 1, oneRowBoxHeight + 1, [&] (uint32_t x, uint32_t y)
+                        { return largestChannelDifference (shown.at (x, y), expected.at (x, y)) > 2; });
+}
+
+/** The overlay with one notice, drawn by our own code over the given picture of the editor. */
+RgbPicture referenceOverlay (const RgbPicture& backdrop, const std::filesystem::path& folder, const std::string& title)
+{
+    const auto in = folder / "backdrop.rgb";
+    const auto out = folder / "expected.rgb";
+    std::filesystem::remove (out);
+    if (! hosttest::writeRgbFile (in, backdrop))
+        return {};
+
+    const bool drawn = hosttest::runProgram ({ QV_NOTICE_OVERLAY_REFERENCE, in.string(), std::to_string (backdrop.width),
+                                               std::to_string (backdrop.height), std::to_string (noticeLayout::anchorX),
+                                               std::to_string (noticeLayout::anchorY), out.string(), title,
+                                               "Log in to your account to download the new version.", accountPage, "update new" },
+                                             10s);
+    return drawn ? hosttest::readRgbFile (out, backdrop.width, backdrop.height) : RgbPicture {};
+}
+
+/** Pictures go to QV_SNAPSHOT_DIR when it names a folder; ordinary runs leave nothing behind. */
+void saveSnapshotIfRequested (const HostWindow& window, const std::string& name)
+{
+    const char* folder = std::getenv ("QV_SNAPSHOT_DIR");
+    if (folder == nullptr || *folder != '/')
+        return;
+    std::string error;
+    EXPECT_TRUE (window.writeScreenshot (std::string (folder) + "/" + name + ".png", error)) << error;
+}
+} // namespace
+
+TEST_F (EmbeddedEditor, ShowsANewerVersionFromTheNoticeServerUnderTheBellAndItsRowOpensTheAccountPage)
+{
+    SKIP_WITHOUT_DISPLAY();
+    ASSERT_NE (module, nullptr);
+    using namespace noticeLayout;
+
+    const auto newer = nextVersion (QV_PRODUCT_VERSION);
+    const auto title = "New Version Available: v." + newer;
+    qvtest::LoopbackHttpServer server ({ qvtest::LoopbackHttpServer::Behaviour::answer, 200, newsDocument (newer, "update new") });
+    ASSERT_GT (server.port(), 0);
+    const hosttest::NotificationDataHome dataHome (server.baseAddress());
+    ASSERT_TRUE (dataHome.isReady());
+    const hosttest::RecordingLinkOpener opener;
+    ASSERT_TRUE (opener.isReady());
+    const hosttest::ScopedFolder scratch ("notice-pictures");
+
+    auto window = openWindow();
+    ASSERT_NE (window, nullptr);
+    const int bellCentreX = bellX + bellSize / 2, bellCentreY = bellY + bellSize / 2;
+    // The pointer rests on the bell from the start, so nothing under the box is ever hovered.
+    ASSERT_TRUE (window->movePointer (bellCentreX, bellCentreY)) << "no XTest";
+
+    auto instance = createInstance (*module);
+    ASSERT_NE (instance, nullptr);
+    // The badge shows what the service knew when the editor was built, so the fetch ends first.
+    ASSERT_TRUE (instance->runMainLoopUntil ([&] { return server.requestCount() > 0 && ! hosttest::hasThreadNamed ("VeltrasundPN"); }, 5s))
+        << "requests seen: " << server.requestCount();
+    EXPECT_NE (server.lastRequestLine().find ("/news/QuorleVorl.qwn"), std::string::npos) << server.lastRequestLine();
+
+    auto editor = openEditor (*instance, *window);
+    ASSERT_NE (editor, nullptr);
+    ASSERT_EQ (editor->size(), WindowSize ({ 480, 460 }));
+    EXPECT_TRUE (instance->runMainLoopUntil ([&] { return shareDrawnByPlugin (*window) > 0.99 && badgePixels (picture (*window)) >= 40; }, 5s))
+        << "badge pixels: " << badgePixels (picture (*window)) << " (served " << newer << ")";
+    const auto closed = picture (*window);
+    ASSERT_GE (badgePixels (closed), 40) << "no badge on the bell";
+
+    ASSERT_TRUE (window->click (bellCentreX, bellCentreY));
+    EXPECT_TRUE (instance->runMainLoopUntil ([&] { return shareDimmed (closed, picture (*window)) > 0.98; }, 5s))
+        << "share dimmed: " << shareDimmed (closed, picture (*window));
+    const auto open = picture (*window);
+    EXPECT_EQ (reddishBadgePixels (open), 0) << "the badge is still there";
+
+    // The box with its one row, pixel for pixel as our overlay draws the new-version notice.
+    const auto expected = referenceOverlay (closed, scratch.path, title);
+    ASSERT_TRUE (expected.isValid()) << "the reference overlay could not be drawn";
+    EXPECT_EQ (boxPixelsDiffering (open, expected), 0) << "the row is not \"" << title << "\"";
+    // The comparison tells titles apart: the product's own version draws a different row.
+    EXPECT_GT (boxPixelsDiffering (open, referenceOverlay (closed, scratch.path, "New Version Available: v." QV_PRODUCT_VERSION)), 20);
+    saveSnapshotIfRequested (*window, "e2e-notice-overlay");
+
+    ASSERT_TRUE (window->click (rowX + rowWidth / 2, rowY + rowHeight / 2));
+    EXPECT_TRUE (instance->runMainLoopUntil ([&] { return opener.wasStarted(); }, 5s)) << "no link was opened";
+    EXPECT_EQ (opener.recordedLines(), std::vector<std::string> ({ "1", accountPage }));
+    // A click on a row with a link leaves the overlay open.
+    instance->runMainLoop (100ms);
+    EXPECT_GT (shareDimmed (closed, picture (*window)), 0.98);
+
+    editor.reset();
+    expectCleanHost (*instance);
 }
 
 TEST (EmbeddedEditorLifetime, ModuleStillUnloadsAndLeavesNoThreadAfterItsEditorRan)

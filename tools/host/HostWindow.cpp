@@ -191,7 +191,22 @@ bool HostWindow::writeScreenshot (const std::string& path, std::string& error) c
     return writeRgbPng (path, rgb.data(), currentWidth, currentHeight, error);
 }
 
+bool HostWindow::click (int x, int y) const
+{
+    return moveAndClick (x, y, 1);
+}
+
 bool HostWindow::doubleClick (int x, int y) const
+{
+    return moveAndClick (x, y, 2);
+}
+
+bool HostWindow::movePointer (int x, int y) const
+{
+    return moveAndClick (x, y, 0);
+}
+
+bool HostWindow::moveAndClick (int x, int y, int clicks) const
 {
     auto* xDisplay = asDisplay (display);
     int eventBase = 0, errorBase = 0, major = 0, minor = 0;
@@ -202,7 +217,7 @@ bool HostWindow::doubleClick (int x, int y) const
     Window child = 0;
     XTranslateCoordinates (xDisplay, window, DefaultRootWindow (xDisplay), x, y, &rootX, &rootY, &child);
     XTestFakeMotionEvent (xDisplay, -1, rootX, rootY, CurrentTime);
-    for (int click = 0; click < 2; ++click)
+    for (int click = 0; click < clicks; ++click)
     {
         XTestFakeButtonEvent (xDisplay, 1, True, CurrentTime);
         XTestFakeButtonEvent (xDisplay, 1, False, CurrentTime);

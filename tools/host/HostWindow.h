@@ -40,16 +40,22 @@ public:
     /** Writes what the window shows, children included, as an RGB PNG file. */
     bool writeScreenshot (const std::string& path, std::string& error) const;
 
-    /** A user's double-click with the left button at a point of the window, through the XTest
-        extension (test displays only); false when the server lacks XTest. The plug-in sees it
-        when the host's loop runs next. */
+    /** A user's click with the left button at a point of the window, through the XTest extension
+        (test displays only); false when the server lacks XTest. The plug-in sees it when the
+        host's loop runs next. */
+    bool click (int x, int y) const;
+    /** The same with two clicks in quick succession. */
     bool doubleClick (int x, int y) const;
+    /** Moves the pointer over a point of the window without pressing, as a user's hand would. */
+    bool movePointer (int x, int y) const;
 
     /** X errors seen since the process started (any connection), for tests and logs. */
     static int errorCount();
 
 private:
     HostWindow() = default;
+
+    bool moveAndClick (int x, int y, int clicks) const;
 
     struct DisplayHandle;
     DisplayHandle* display = nullptr;
