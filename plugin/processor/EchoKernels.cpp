@@ -215,6 +215,8 @@ QV_ALWAYS_INLINE bool tapRunWithMode (const TapRun& run, int start, int frames, 
     and the Catmull-Rom weights of the fraction. */
 struct Positions
 {
+    /** The clamped distances. */
+    Vec distance;
     Mask whole;
     Vec fraction;
     Vec weights[4];
@@ -227,6 +229,7 @@ QV_ALWAYS_INLINE Positions positionsOf (Vec distance, float maxReadDistance) noe
     const Vec clamped = select (distance >= one, select (limit < distance, limit, distance), one);
 
     Positions result;
+    result.distance = clamped;
     result.whole = __builtin_convertvector (clamped, Mask);
     const Vec t = clamped - __builtin_convertvector (result.whole, Vec);
     result.fraction = t;
@@ -302,6 +305,40 @@ QV_ALWAYS_INLINE void interpolateRows (float* const* slots, Mask frames, const P
     const Vec* w = positions.weights;
     left = w[0] * column[6] + w[1] * column[4] + w[2] * column[2] + w[3] * column[0];
     right = w[0] * column[7] + w[1] * column[5] + w[2] * column[3] + w[3] * column[1];
+}
+
+/** Samples ahead of a moving tap's group whose reads are asked into the cache: two groups, so
+    that they arrive while the other taps are read. With runs of a single group they are the
+    reads of the run after next. */
+constexpr int movingLookahead = 16;
+
+/** Asks for the rows that eight reads moving as they do now will need movingLookahead samples
+    later. The distances go on along the group's own slope, which a glide or a ramp keeps from
+    one group to the next; where they turn, a few rows come in for nothing. */
+QV_ALWAYS_INLINE void prefetchAhead (const MovingTapRun& run, const Positions& positions, Mask writePositions) noexcept
+{
+    const Vec slope = splat ((positions.distance[7] - positions.distance[0]) * (1.0f / 7.0f));
+    const Vec ahead = positions.distance + slope * splat ((float) movingLookahead);
+    const Vec one = splat (1.0f), limit = splat (run.maxReadDistance);
+    const Vec clamped = select (ahead >= one, select (limit < ahead, limit, ahead), one);
+
+    // The oldest of each row's four frames; a read distance never exceeds the ring, and runs end
+    // at a block edge, so one wrap either way brings each into it.
+    Mask rowStart = writePositions + (movingLookahead - 2) - __builtin_convertvector (clamped, Mask);
+    rowStart = rowStart < 0 ? rowStart + run.ringFrames : rowStart;
+    rowStart = rowStart >= run.ringFrames ? rowStart - run.ringFrames : rowStart;
+
+    for (int lane = 0; lane < 8; ++lane)
+    {
+        const float* block = run.slots[rowStart[lane] >> 14];
+        if (block == nullptr)
+            continue;
+
+        // A row of four frames is 32 bytes and may straddle two cache lines.
+        const float* row = block + 2 * (rowStart[lane] & 16383);
+        __builtin_prefetch (row);
+        __builtin_prefetch (row + 7);
+    }
 }
 
 QV_ALWAYS_INLINE bool hasLaneAtLeast (Mask values, int32_t bound) noexcept
@@ -426,9 +463,9 @@ QV_VECTOR_CLONES uint64_t accumulateMovingTap (const MovingTapRun& run, bool& lo
         if (! hasLaneAtLeast (forwardFrames, 0) && ! (run.withMirror && hasLaneAtLeast (mirrorFrames, 0)))
             continue; // every read of the group is silent: the tap adds nothing
 
-        for (int lane = 0; lane < 8; ++lane)
-            if (forwardFrames[lane] >= 0)
-                __builtin_prefetch (run.slots[forwardFrames[lane] >> 14] + 2 * (forwardFrames[lane] & 16383) + prefetchDistance);
+        prefetchAhead (run, forward, writePositions);
+        if (run.withMirror)
+            prefetchAhead (run, mirror, writePositions);
 
         Vec left, right;
         interpolateRows (run.slots, forwardFrames, forward, left, right);
