@@ -307,24 +307,28 @@ QV_ALWAYS_INLINE void interpolateRows (float* const* slots, Mask frames, const P
     right = w[0] * column[7] + w[1] * column[5] + w[2] * column[3] + w[3] * column[1];
 }
 
-/** Samples ahead of a moving tap's group whose reads are asked into the cache: two groups, so
-    that they arrive while the other taps are read. With runs of a single group they are the
-    reads of the run after next. */
-constexpr int movingLookahead = 16;
+/** Samples ahead of a moving tap's group whose reads are asked into the cache. In a run of one
+    group (the 8-sample pieces of the LFOs) that is the same group of the next run, which comes
+    after every other tap's; in longer runs two groups, far enough for the rows to arrive while
+    the group between is read, and near enough that they are still there. */
+QV_ALWAYS_INLINE int movingLookahead (int runFrames) noexcept
+{
+    return runFrames <= 8 ? 8 : 16;
+}
 
-/** Asks for the rows that eight reads moving as they do now will need movingLookahead samples
-    later. The distances go on along the group's own slope, which a glide or a ramp keeps from
-    one group to the next; where they turn, a few rows come in for nothing. */
-QV_ALWAYS_INLINE void prefetchAhead (const MovingTapRun& run, const Positions& positions, Mask writePositions) noexcept
+/** Asks for the rows that eight reads moving as they do now will need `ahead` samples later.
+    The distances go on along the group's own slope, which a glide or a ramp keeps from one
+    group to the next; where they turn, a few rows come in for nothing. */
+QV_ALWAYS_INLINE void prefetchAhead (const MovingTapRun& run, const Positions& positions, Mask writePositions, int ahead) noexcept
 {
     const Vec slope = splat ((positions.distance[7] - positions.distance[0]) * (1.0f / 7.0f));
-    const Vec ahead = positions.distance + slope * splat ((float) movingLookahead);
+    const Vec later = positions.distance + slope * splat ((float) ahead);
     const Vec one = splat (1.0f), limit = splat (run.maxReadDistance);
-    const Vec clamped = select (ahead >= one, select (limit < ahead, limit, ahead), one);
+    const Vec clamped = select (later >= one, select (limit < later, limit, later), one);
 
     // The oldest of each row's four frames; a read distance never exceeds the ring, and runs end
     // at a block edge, so one wrap either way brings each into it.
-    Mask rowStart = writePositions + (movingLookahead - 2) - __builtin_convertvector (clamped, Mask);
+    Mask rowStart = writePositions + (ahead - 2) - __builtin_convertvector (clamped, Mask);
     rowStart = rowStart < 0 ? rowStart + run.ringFrames : rowStart;
     rowStart = rowStart >= run.ringFrames ? rowStart - run.ringFrames : rowStart;
 
@@ -411,6 +415,7 @@ QV_VECTOR_CLONES uint64_t accumulateMovingTap (const MovingTapRun& run, bool& lo
     const Vec zero = splat (0.0f), half = splat (0.5f), quarter = splat (0.25f), one = splat (1.0f), two = splat (2.0f);
     const Vec constantLevel = splat (run.level);
     const Vec threshold = splat (meterThreshold);
+    const int lookahead = movingLookahead (run.frames);
     Mask lit {};
     Vec litMax {};
 
@@ -463,9 +468,9 @@ QV_VECTOR_CLONES uint64_t accumulateMovingTap (const MovingTapRun& run, bool& lo
         if (! hasLaneAtLeast (forwardFrames, 0) && ! (run.withMirror && hasLaneAtLeast (mirrorFrames, 0)))
             continue; // every read of the group is silent: the tap adds nothing
 
-        prefetchAhead (run, forward, writePositions);
+        prefetchAhead (run, forward, writePositions, lookahead);
         if (run.withMirror)
-            prefetchAhead (run, mirror, writePositions);
+            prefetchAhead (run, mirror, writePositions, lookahead);
 
         Vec left, right;
         interpolateRows (run.slots, forwardFrames, forward, left, right);
