@@ -553,8 +553,7 @@ QV_VECTOR_CLONES uint64_t accumulateMovingTap (const MovingTapRun& run, bool& lo
         store (sums + 8, load (sums + 8) + __builtin_shufflevector (shareLeft, shareRight, 4, 12, 5, 13, 6, 14, 7, 15));
     }
 
-    for (int lane = 0; lane < 8; ++lane)
-        loud = loud || lit[lane] != 0;
+    loud = loud || anyLane (lit);
 
     if (run.levelPairs != nullptr && run.meter)
         for (int lane = 0; lane < 8; ++lane)
