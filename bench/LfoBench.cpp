@@ -7,7 +7,7 @@
 //   build/bench/qv_lfo_bench --mask M   only row M after the baseline (1, 2, 4: one LFO; 8: mix; 16: tone; 7: all)
 //   build/bench/qv_lfo_bench --light    the rows on the factory pattern instead (for profiling)
 //   build/bench/qv_lfo_bench --idle     only the share of the LFO side while the LFOs change nothing
-//   build/bench/qv_lfo_bench --floor-ahead N  the floor prefetches N groups of 8 samples ahead (default 2)
+//   build/bench/qv_lfo_bench --floor-ahead N  the floor prefetches N groups of 8 samples ahead (default 8)
 //
 // The same echo (the worst-case pattern: 64 taps, 4 s, tail 0.85, pendulum, ping-pong, swing) is
 // rendered through QuorleVorlProcessor::processBlock without LFOs and with three LFOs on "Echo
@@ -111,7 +111,7 @@ struct Measurement
 
 /** mask: bit n switches LFO n + 1 on. */
 bool lightOnly = false; // --light: every row on the factory pattern (profiling the LFO side)
-int floorLookahead = 2;  // --floor-ahead N: groups of 8 samples the floor prefetches ahead
+int floorLookahead = 8;  // --floor-ahead N: groups of 8 samples the floor prefetches ahead (8 measured best)
 constexpr double floorTarget = 1.2;
 
 /** betweenRuns, when given, runs after each measured run (other work measured alternately). */
