@@ -287,11 +287,3 @@ double GlideFloor::getMedianNsPerFrame() const
     std::sort (sorted.begin(), sorted.end());
     return sorted.empty() ? 0.0 : sorted[sorted.size() / 2];
 }
-
-double GlideFloor::measureNsPerFrame (int runs, double secondsPerRun, double sampleRate, int blockSize)
-{
-    runTimes.clear();
-    for (int run = 0; run < runs; ++run)
-        measureOneRun (secondsPerRun, sampleRate, blockSize);
-    return getMedianNsPerFrame();
-}

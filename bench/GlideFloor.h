@@ -26,10 +26,8 @@ public:
         that nothing can be left out. */
     double render (const float* left, const float* right, int frames, float* outLeft, float* outRight);
 
-    /** Median thread CPU time per frame over runs of secondsPerRun each, blocks of blockSize. */
-    double measureNsPerFrame (int runs, double secondsPerRun, double sampleRate, int blockSize);
-
-    /** Runs the measurement for one run and keeps its time (to alternate with other work). */
+    /** Renders secondsPerRun of noise in blocks of blockSize and keeps the thread CPU time per
+        frame; one run at a time, so that the runs can alternate with other measurements. */
     void measureOneRun (double secondsPerRun, double sampleRate, int blockSize);
     /** The median of the runs kept so far, ns per frame. */
     double getMedianNsPerFrame() const;

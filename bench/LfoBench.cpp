@@ -396,8 +396,8 @@ int main (int argc, char** argv)
             {
                 const auto glide = recordGlide();
                 float fastest = 0.0f;
-                for (size_t i = 0; i < glide.size(); ++i)
-                    fastest = std::max (fastest, std::abs (glide[(i + 1) % glide.size()] - glide[i]) / 8.0f);
+                for (size_t i = 1; i < glide.size(); ++i)
+                    fastest = std::max (fastest, std::abs (glide[i] - glide[i - 1]) / 8.0f);
                 const auto range = std::minmax_element (glide.begin(), glide.end());
                 std::printf ("  (the glide: %.3f .. %.3f s, the echo time changing by up to %.2f samples per sample)\n",
                              *range.first / sampleRate, *range.second / sampleRate, fastest);
