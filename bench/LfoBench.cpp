@@ -7,6 +7,7 @@
 //   build/bench/qv_lfo_bench --mask M   only row M after the baseline (1, 2, 4: one LFO; 8: mix; 16: tone; 7: all)
 //   build/bench/qv_lfo_bench --light    the rows on the factory pattern instead (for profiling)
 //   build/bench/qv_lfo_bench --idle     only the share of the LFO side while the LFOs change nothing
+//   build/bench/qv_lfo_bench --floor-ahead N  the floor prefetches N groups of 8 samples ahead (default 8)
 //
 // The same echo (the worst-case pattern: 64 taps, 4 s, tail 0.85, pendulum, ping-pong, swing) is
 // rendered through QuorleVorlProcessor::processBlock without LFOs and with three LFOs on "Echo
@@ -14,6 +15,11 @@
 // snapshot each. Reported: median ns per stereo frame (thread CPU time), the ratio to the run
 // without LFOs (target: at most 1.5), and the 99.9th percentile and maximum time of one
 // 512-sample block. The history is filled past the farthest read before measuring.
+//
+// With the three LFOs the time glides, and every sample reads 128 places that move: a cost bound
+// by memory. That row is also set against a floor (GlideFloor): the same gliding reads written as
+// well as we can, with the same compiler flags and dispatch as the engine's kernels, measured in
+// turns with the row (target: at most 1.2).
 
 #include <algorithm>
 #include <chrono>
@@ -21,6 +27,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -32,6 +39,7 @@
 #include "support/TestEnvironment.h"
 
 #include "BenchSupport.h"
+#include "GlideFloor.h"
 
 namespace
 {
@@ -103,8 +111,12 @@ struct Measurement
 
 /** mask: bit n switches LFO n + 1 on. */
 bool lightOnly = false; // --light: every row on the factory pattern (profiling the LFO side)
+int floorLookahead = 8;  // --floor-ahead N: groups of 8 samples the floor prefetches ahead (8 measured best)
+constexpr double floorTarget = 1.2;
 
-Measurement measure (unsigned mask, int runs, double secondsPerRun, bool worstCase = true)
+/** betweenRuns, when given, runs after each measured run (other work measured alternately). */
+Measurement measure (unsigned mask, int runs, double secondsPerRun, bool worstCase = true,
+                     const std::function<void()>& betweenRuns = nullptr)
 {
     worstCase = worstCase && ! lightOnly;
     auto processor = std::make_unique<QuorleVorlProcessor>();
@@ -150,6 +162,9 @@ Measurement measure (unsigned mask, int runs, double secondsPerRun, bool worstCa
         for (int block = 0; block < blocksPerRun; ++block)
             blockTimes.push_back (processBlock());
         perFrame.push_back ((threadCpuNanoseconds() - cpuStart) / ((double) blocksPerRun * blockSize));
+
+        if (betweenRuns != nullptr)
+            betweenRuns();
     }
 
     std::sort (perFrame.begin(), perFrame.end());
@@ -161,6 +176,32 @@ Measurement measure (unsigned mask, int runs, double secondsPerRun, bool worstCa
     result.maxUs = blockTimes.back() / 1000.0;
     return result;
 }
+/** The echo time in samples at the end of every 8-sample piece while the three LFOs of mask 7
+    play, as the engine glides it: one period of LFO 1 (2 s) once the glide has settled. */
+std::vector<float> recordGlide()
+{
+    constexpr int piece = 8;
+    auto processor = std::make_unique<QuorleVorlProcessor>();
+    setWorstCasePattern (*processor);
+    setLfos (*processor, 7u);
+    processor->prepareToPlay (sampleRate, piece);
+
+    juce::AudioBuffer<float> buffer (2, piece);
+    juce::MidiBuffer midi;
+    const int settle = (int) (2.0 * sampleRate) / piece, period = (int) (2.0 * sampleRate) / piece;
+    std::vector<float> glide;
+
+    for (int block = 0; block < settle + period; ++block)
+    {
+        buffer.clear();
+        processor->processBlock (buffer, midi);
+        if (block >= settle)
+            glide.push_back ((float) (processor->engine.getCurrentTime() * sampleRate));
+    }
+
+    return glide;
+}
+
 void setSixteenTapPingPong (QuorleVorlProcessor& processor)
 {
     processor.echoSync->setValue (0.0f);
@@ -308,6 +349,8 @@ int main (int argc, char** argv)
         idle = idle || std::strcmp (argv[i], "--idle") == 0;
         if (std::strcmp (argv[i], "--mask") == 0 && i + 1 < argc)
             onlyMask = (unsigned) std::atoi (argv[++i]);
+        if (std::strcmp (argv[i], "--floor-ahead") == 0 && i + 1 < argc)
+            floorLookahead = std::max (0, std::atoi (argv[++i]));
     }
     const int runs = quick ? 1 : 5;
     const double seconds = quick ? 5.0 : 20.0;
@@ -342,14 +385,41 @@ int main (int argc, char** argv)
         { 7u, "three LFOs on time, Taps and End Point, same pattern" },
     };
 
-    double ratio = 0.0;
+    double ratio = 0.0, floorRatio = 0.0;
     for (const auto& row : rows)
     {
         if (onlyMask != 0 ? row.mask == onlyMask : (all || row.mask == 7u))
         {
-            const auto with = measure (row.mask, runs, seconds);
+            // The three LFOs glide the time: the floor of those reads is measured in turns with them.
+            std::unique_ptr<GlideFloor> glideFloor;
+            if (row.mask == 7u)
+            {
+                const auto glide = recordGlide();
+                float fastest = 0.0f;
+                for (size_t i = 1; i < glide.size(); ++i)
+                    fastest = std::max (fastest, std::abs (glide[i] - glide[i - 1]) / 8.0f);
+                const auto range = std::minmax_element (glide.begin(), glide.end());
+                std::printf ("  (the glide: %.3f .. %.3f s, the echo time changing by up to %.2f samples per sample)\n",
+                             *range.first / sampleRate, *range.second / sampleRate, fastest);
+                glideFloor = std::make_unique<GlideFloor> (glide, 0.5f, 64, floorLookahead);
+            }
+
+            const auto with = measure (row.mask, runs, seconds, true, [&glideFloor, seconds]
+                                       {
+                                           if (glideFloor != nullptr)
+                                               glideFloor->measureOneRun (seconds, sampleRate, blockSize);
+                                       });
             ratio = with.nsPerFrame / without.nsPerFrame;
             std::printf ("%-58s %9.2f %8.2f %8.1f us %8.1f us\n", row.name, with.nsPerFrame, ratio, with.p999Us, with.maxUs);
+
+            if (glideFloor != nullptr)
+            {
+                const double floorNs = glideFloor->getMedianNsPerFrame();
+                floorRatio = with.nsPerFrame / floorNs;
+                std::printf ("%-58s %9.2f %8s\n", "  floor: the same gliding reads alone, prefetched", floorNs, "");
+                std::printf ("%-58s %9s %8.2f   (%.0f MiB ring, %d groups ahead)\n", "  three LFOs against the floor", "",
+                             floorRatio, (double) glideFloor->getRingBytes() / 1048576.0, floorLookahead);
+            }
         }
     }
 
@@ -370,5 +440,8 @@ int main (int argc, char** argv)
 
     std::printf ("\nOne %d-sample block lasts %.1f us of audio. Ratio target <= %.1f: %s\n", blockSize,
                  blockSize / sampleRate * 1.0e6, ratioTarget, met ? "met." : "missed.");
+    if (floorRatio > 0.0)
+        std::printf ("Three LFOs against the floor of their gliding reads, target <= %.1f: %s\n", floorTarget,
+                     floorRatio <= floorTarget ? "met." : "missed.");
     return met ? 0 : 1;
 }

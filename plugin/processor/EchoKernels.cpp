@@ -42,7 +42,9 @@ QV_ALWAYS_INLINE void store (float* destination, Vec value) noexcept
 
 QV_ALWAYS_INLINE Vec splat (float value) noexcept
 {
-    return Vec { value, value, value, value, value, value, value, value };
+    // A broadcast of lane 0; GCC builds a list of eight equal values lane by lane.
+    const Vec single { value };
+    return __builtin_shufflevector (single, single, 0, 0, 0, 0, 0, 0, 0, 0);
 }
 
 QV_ALWAYS_INLINE Vec pairs (float left, float right) noexcept
@@ -68,6 +70,23 @@ QV_ALWAYS_INLINE Vec absolute (Vec value) noexcept
 QV_ALWAYS_INLINE Vec select (Mask condition, Vec whenTrue, Vec whenFalse) noexcept
 {
     return condition ? whenTrue : whenFalse;
+}
+
+/** Whether any lane is non-zero: halves, quarters and pairs folded onto lane 0, which GCC keeps
+    in registers where a loop over the lanes extracts each one. */
+QV_ALWAYS_INLINE bool anyLane (Mask values) noexcept
+{
+    values |= __builtin_shufflevector (values, values, 4, 5, 6, 7, 0, 1, 2, 3);
+    values |= __builtin_shufflevector (values, values, 2, 3, 0, 1, 6, 7, 4, 5);
+    values |= __builtin_shufflevector (values, values, 1, 0, 3, 2, 5, 4, 7, 6);
+    return values[0] != 0;
+}
+
+/** Whether eight frame positions lie in one block of the ring. */
+QV_ALWAYS_INLINE bool sameBlock (Mask frames) noexcept
+{
+    const Mask blocks = frames >> 14;
+    return ! anyLane (blocks != __builtin_shufflevector (blocks, blocks, 0, 0, 0, 0, 0, 0, 0, 0));
 }
 
 template <bool interpolated>
@@ -215,6 +234,8 @@ QV_ALWAYS_INLINE bool tapRunWithMode (const TapRun& run, int start, int frames, 
     and the Catmull-Rom weights of the fraction. */
 struct Positions
 {
+    /** The clamped distances. */
+    Vec distance;
     Mask whole;
     Vec fraction;
     Vec weights[4];
@@ -227,6 +248,7 @@ QV_ALWAYS_INLINE Positions positionsOf (Vec distance, float maxReadDistance) noe
     const Vec clamped = select (distance >= one, select (limit < distance, limit, distance), one);
 
     Positions result;
+    result.distance = clamped;
     result.whole = __builtin_convertvector (clamped, Mask);
     const Vec t = clamped - __builtin_convertvector (result.whole, Vec);
     result.fraction = t;
@@ -255,9 +277,8 @@ QV_ALWAYS_INLINE bool framePositions (const MovingTapRun& run, const Positions& 
     const Mask interpolated = positions.fraction != 0.0f;
     const Mask silent = interpolated ? (whole - 1 > valid) : (whole > valid);
 
-    for (int lane = 0; lane < 8; ++lane)
-        if (usable[lane] == 0 && silent[lane] == 0)
-            return false;
+    if (anyLane ((usable | silent) == 0))
+        return false;
 
     const Mask none = Mask {} - 1;
     frames = silent ? none : framePos;
@@ -270,10 +291,22 @@ QV_ALWAYS_INLINE void interpolateRows (float* const* slots, Mask frames, const P
 {
     static const float silence[8] {};
     Vec rows[8];
-    for (int lane = 0; lane < 8; ++lane)
+
+    if (sameBlock (frames) && ! anyLane (frames < 0))
     {
-        const int32_t frame = frames[lane];
-        rows[lane] = load (frame < 0 ? silence : slots[frame >> 14] + 2 * ((frame & 16383) - 2));
+        // Eight nearby reads, the usual case: one look-up of the block for all of them.
+        const float* block = slots[frames[0] >> 14];
+        const Mask offsets = 2 * ((frames & 16383) - 2);
+        for (int lane = 0; lane < 8; ++lane)
+            rows[lane] = load (block + offsets[lane]);
+    }
+    else
+    {
+        for (int lane = 0; lane < 8; ++lane)
+        {
+            const int32_t frame = frames[lane];
+            rows[lane] = load (frame < 0 ? silence : slots[frame >> 14] + 2 * ((frame & 16383) - 2));
+        }
     }
 
     Vec t[8], u[8];
@@ -304,12 +337,58 @@ QV_ALWAYS_INLINE void interpolateRows (float* const* slots, Mask frames, const P
     right = w[0] * column[7] + w[1] * column[5] + w[2] * column[3] + w[3] * column[1];
 }
 
+/** A row of four frames is 32 bytes and may straddle two cache lines. */
+QV_ALWAYS_INLINE void prefetchRow (uintptr_t row) noexcept
+{
+    __builtin_prefetch (reinterpret_cast<const void*> (row));
+    __builtin_prefetch (reinterpret_cast<const void*> (row + 7 * sizeof (float)));
+}
+
+/** Samples ahead of a moving tap's group whose reads are asked into the cache. In a run of one
+    group (the 8-sample pieces of the LFOs) that is the same group of the next run, which comes
+    after every other tap's; in longer runs two groups, far enough for the rows to arrive while
+    the group between is read, and near enough that they are still there. */
+QV_ALWAYS_INLINE int movingLookahead (int runFrames) noexcept
+{
+    return runFrames <= 8 ? 8 : 16;
+}
+
+/** Asks for the rows that eight reads moving as they do now will need `ahead` samples later.
+    The distances go on along the group's own slope, which a glide or a ramp keeps from one
+    group to the next; where they turn, a few rows come in for nothing. */
+QV_ALWAYS_INLINE void prefetchAhead (const MovingTapRun& run, const Positions& positions, Mask writePositions, int ahead) noexcept
+{
+    const Vec slope = splat ((positions.distance[7] - positions.distance[0]) * (1.0f / 7.0f));
+    const Vec later = positions.distance + slope * splat ((float) ahead);
+    const Vec one = splat (1.0f), limit = splat (run.maxReadDistance);
+    const Vec clamped = select (later >= one, select (limit < later, limit, later), one);
+
+    // The oldest of each row's four frames; a read distance never exceeds the ring, and runs end
+    // at a block edge, so one wrap either way brings each into it.
+    Mask rowStart = writePositions + (ahead - 2) - __builtin_convertvector (clamped, Mask);
+    rowStart = rowStart < 0 ? rowStart + run.ringFrames : rowStart;
+    rowStart = rowStart >= run.ringFrames ? rowStart - run.ringFrames : rowStart;
+
+    // A slot without a block yet holds null: the addresses are then near 0, which a prefetch
+    // ignores, and computed as integers so that no null pointer is offset.
+    const Mask offsets = (int32_t) (2 * sizeof (float)) * (rowStart & 16383);
+
+    if (sameBlock (rowStart))
+    {
+        const auto block = reinterpret_cast<uintptr_t> (run.slots[rowStart[0] >> 14]);
+        for (int lane = 0; lane < 8; ++lane)
+            prefetchRow (block + (uintptr_t) offsets[lane]);
+    }
+    else
+    {
+        for (int lane = 0; lane < 8; ++lane)
+            prefetchRow (reinterpret_cast<uintptr_t> (run.slots[rowStart[lane] >> 14]) + (uintptr_t) offsets[lane]);
+    }
+}
+
 QV_ALWAYS_INLINE bool hasLaneAtLeast (Mask values, int32_t bound) noexcept
 {
-    for (int lane = 0; lane < 8; ++lane)
-        if (values[lane] >= bound)
-            return true;
-    return false;
+    return anyLane (values >= bound);
 }
 
 QV_ALWAYS_INLINE Vec evenLanes (const float* pairsOfEight) noexcept
@@ -374,6 +453,7 @@ QV_VECTOR_CLONES uint64_t accumulateMovingTap (const MovingTapRun& run, bool& lo
     const Vec zero = splat (0.0f), half = splat (0.5f), quarter = splat (0.25f), one = splat (1.0f), two = splat (2.0f);
     const Vec constantLevel = splat (run.level);
     const Vec threshold = splat (meterThreshold);
+    const int lookahead = movingLookahead (run.frames);
     Mask lit {};
     Vec litMax {};
 
@@ -426,9 +506,9 @@ QV_VECTOR_CLONES uint64_t accumulateMovingTap (const MovingTapRun& run, bool& lo
         if (! hasLaneAtLeast (forwardFrames, 0) && ! (run.withMirror && hasLaneAtLeast (mirrorFrames, 0)))
             continue; // every read of the group is silent: the tap adds nothing
 
-        for (int lane = 0; lane < 8; ++lane)
-            if (forwardFrames[lane] >= 0)
-                __builtin_prefetch (run.slots[forwardFrames[lane] >> 14] + 2 * (forwardFrames[lane] & 16383) + prefetchDistance);
+        prefetchAhead (run, forward, writePositions, lookahead);
+        if (run.withMirror)
+            prefetchAhead (run, mirror, writePositions, lookahead);
 
         Vec left, right;
         interpolateRows (run.slots, forwardFrames, forward, left, right);
@@ -473,8 +553,7 @@ QV_VECTOR_CLONES uint64_t accumulateMovingTap (const MovingTapRun& run, bool& lo
         store (sums + 8, load (sums + 8) + __builtin_shufflevector (shareLeft, shareRight, 4, 12, 5, 13, 6, 14, 7, 15));
     }
 
-    for (int lane = 0; lane < 8; ++lane)
-        loud = loud || lit[lane] != 0;
+    loud = loud || anyLane (lit);
 
     if (run.levelPairs != nullptr && run.meter)
         for (int lane = 0; lane < 8; ++lane)

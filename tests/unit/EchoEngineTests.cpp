@@ -799,6 +799,25 @@ std::vector<Scenario> blockScenarios()
     }
 
     {
+        // A fast glide out and back with every tap and its mirror: far reads move several frames
+        // per sample, so eight reads of a group can lie on both sides of a block edge, and what
+        // is asked ahead along the glide turns with it.
+        auto base = quietSnapshot (0.005f);
+        for (int tap = 0; tap < 64; ++tap)
+            base.levels[tap] = 0.2f + 0.005f * (float) tap;
+        base.glideBaseTime = 0.005f;
+        base.tail = 0.5f;
+        base.pendulum = true;
+        base.pingPong = true;
+        auto longer = base;
+        longer.time = 0.08f;
+        auto shorter = base;
+        shorter.time = 0.006f;
+
+        scenarios.push_back ({ "fast glide across block edges", { { 0, base }, { 20000, longer }, { 30000, shorter } } });
+    }
+
+    {
         // Tap levels ramping while the taps keep their places: audible taps to other levels,
         // some to silence and back, and a change in the middle of a ramp. Then the same while an
         // LFO-like stream of small level changes every 8 samples goes on and the time glides.

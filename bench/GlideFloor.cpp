@@ -1,0 +1,289 @@
+#include "GlideFloor.h"
+
+// Vectors here never cross a call boundary (everything is inlined), so the AVX calling convention
+// note does not apply.
+#pragma GCC diagnostic ignored "-Wpsabi"
+
+#include <algorithm>
+#include <cstring>
+
+#include <time.h>
+
+// The same dispatch as the engine's kernels: built for AVX2 and for the baseline, picked at load.
+#if defined(__x86_64__) && defined(__GNUC__) && ! defined(__clang__) && ! defined(QV_SANITIZED)
+ #define QV_FLOOR_CLONES __attribute__ ((target_clones ("avx2", "default")))
+#else
+ #define QV_FLOOR_CLONES
+#endif
+
+#define QV_FLOOR_INLINE inline __attribute__ ((always_inline))
+
+namespace
+{
+typedef float Vec __attribute__ ((vector_size (32)));
+typedef int32_t Mask __attribute__ ((vector_size (32)));
+
+/** Frames past the ring's end that repeat its first frames, so that no row of four wraps. */
+constexpr int guardFrames = 4;
+
+QV_FLOOR_INLINE Vec load (const float* source) noexcept
+{
+    Vec value;
+    std::memcpy (&value, source, sizeof (value));
+    return value;
+}
+
+QV_FLOOR_INLINE void store (float* destination, Vec value) noexcept
+{
+    std::memcpy (destination, &value, sizeof (value));
+}
+
+QV_FLOOR_INLINE Vec splat (float value) noexcept
+{
+    return Vec { value, value, value, value, value, value, value, value };
+}
+
+struct FloorRun
+{
+    const float* ring;
+    int32_t mask;
+    int32_t firstWritePos;
+    const float* delays;
+    int frames;
+    int lookahead;
+    float maxDistance;
+    float* sumLeft;
+    float* sumRight;
+};
+
+/** First frame (the oldest of the four points) of each lane's row for the eight samples from first on. */
+QV_FLOOR_INLINE Mask rowStarts (const FloorRun& run, float factor, int first, Mask& whole, Vec& fraction) noexcept
+{
+    const Mask lanes { 0, 1, 2, 3, 4, 5, 6, 7 };
+    const Vec distance = splat (factor) * load (run.delays + first);
+    const Vec one = splat (1.0f), limit = splat (run.maxDistance);
+    const Vec clamped = distance >= one ? (limit < distance ? limit : distance) : one;
+    whole = __builtin_convertvector (clamped, Mask);
+    fraction = clamped - __builtin_convertvector (whole, Vec);
+    return (lanes + (run.firstWritePos + first - 2) - whole) & run.mask;
+}
+
+QV_FLOOR_INLINE void prefetchGroup (const FloorRun& run, float factor, int first) noexcept
+{
+    Mask whole;
+    Vec fraction;
+    const Mask starts = rowStarts (run, factor, first, whole, fraction);
+
+    // A row of four frames is 32 bytes and may straddle two cache lines.
+    for (int lane = 0; lane < 8; ++lane)
+    {
+        const float* row = run.ring + 2 * starts[lane];
+        __builtin_prefetch (row);
+        __builtin_prefetch (row + 7);
+    }
+}
+
+/** Eight interpolated reads, one per sample: the rows loaded whole and turned into columns. */
+QV_FLOOR_INLINE void readGroup (const FloorRun& run, float factor, int first, Vec& left, Vec& right) noexcept
+{
+    Mask whole;
+    Vec t;
+    const Mask starts = rowStarts (run, factor, first, whole, t);
+
+    Vec rows[8];
+    for (int lane = 0; lane < 8; ++lane)
+        rows[lane] = load (run.ring + 2 * starts[lane]);
+
+    Vec pairsOf[8], quads[8];
+    for (int pair = 0; pair < 4; ++pair)
+    {
+        pairsOf[2 * pair] = __builtin_shufflevector (rows[2 * pair], rows[2 * pair + 1], 0, 8, 1, 9, 4, 12, 5, 13);
+        pairsOf[2 * pair + 1] = __builtin_shufflevector (rows[2 * pair], rows[2 * pair + 1], 2, 10, 3, 11, 6, 14, 7, 15);
+    }
+
+    for (int quad = 0; quad < 2; ++quad)
+    {
+        quads[4 * quad] = __builtin_shufflevector (pairsOf[4 * quad], pairsOf[4 * quad + 2], 0, 1, 8, 9, 4, 5, 12, 13);
+        quads[4 * quad + 1] = __builtin_shufflevector (pairsOf[4 * quad], pairsOf[4 * quad + 2], 2, 3, 10, 11, 6, 7, 14, 15);
+        quads[4 * quad + 2] = __builtin_shufflevector (pairsOf[4 * quad + 1], pairsOf[4 * quad + 3], 0, 1, 8, 9, 4, 5, 12, 13);
+        quads[4 * quad + 3] = __builtin_shufflevector (pairsOf[4 * quad + 1], pairsOf[4 * quad + 3], 2, 3, 10, 11, 6, 7, 14, 15);
+    }
+
+    // Columns, oldest point first: y3 left, y3 right, y2 left, y2 right, y1 left, y1 right, y0 left, y0 right.
+    Vec column[8];
+    for (int c = 0; c < 4; ++c)
+    {
+        column[c] = __builtin_shufflevector (quads[c], quads[c + 4], 0, 1, 2, 3, 8, 9, 10, 11);
+        column[c + 4] = __builtin_shufflevector (quads[c], quads[c + 4], 4, 5, 6, 7, 12, 13, 14, 15);
+    }
+
+    const Vec half = splat (0.5f), two = splat (2.0f), three = splat (3.0f), four = splat (4.0f), five = splat (5.0f);
+    const Vec t2 = t * t, t3 = t2 * t;
+    const Vec w0 = half * (two * t2 - t - t3);
+    const Vec w1 = half * (two - five * t2 + three * t3);
+    const Vec w2 = half * (t + four * t2 - three * t3);
+    const Vec w3 = half * (t3 - t2);
+    left = w0 * column[6] + w1 * column[4] + w2 * column[2] + w3 * column[0];
+    right = w0 * column[7] + w1 * column[5] + w2 * column[3] + w3 * column[1];
+}
+
+QV_FLOOR_CLONES void addGlidingTap (const FloorRun& run, const GlideFloor::Tap& tap) noexcept
+{
+    const Vec level = splat (tap.level), mirrorGain = splat (tap.mirrorGain);
+
+    // The run's first groups: nobody asked for them yet.
+    for (int ahead = 0; ahead < run.lookahead; ++ahead)
+    {
+        prefetchGroup (run, tap.forwardFactor, 8 * ahead);
+        prefetchGroup (run, tap.mirrorFactor, 8 * ahead);
+    }
+
+    for (int first = 0; first < run.frames; first += 8)
+    {
+        const int ahead = first + 8 * run.lookahead;
+        if (ahead < run.frames)
+        {
+            prefetchGroup (run, tap.forwardFactor, ahead);
+            prefetchGroup (run, tap.mirrorFactor, ahead);
+        }
+
+        Vec left, right, mirrorLeft, mirrorRight;
+        readGroup (run, tap.forwardFactor, first, left, right);
+        readGroup (run, tap.mirrorFactor, first, mirrorLeft, mirrorRight);
+        store (run.sumLeft + first, load (run.sumLeft + first) + level * (left + mirrorGain * mirrorLeft));
+        store (run.sumRight + first, load (run.sumRight + first) + level * (right + mirrorGain * mirrorRight));
+    }
+}
+
+double threadCpuNanoseconds()
+{
+    timespec now {};
+    ::clock_gettime (CLOCK_THREAD_CPUTIME_ID, &now);
+    return (double) now.tv_sec * 1.0e9 + (double) now.tv_nsec;
+}
+} // namespace
+
+GlideFloor::GlideFloor (std::vector<float> glideToUse, float swing, int steps, int lookaheadGroups)
+    : glide (std::move (glideToUse)), lookahead (std::max (0, lookaheadGroups))
+{
+    float farthest = 1.0f;
+    for (const float delay : glide)
+        farthest = std::max (farthest, delay);
+
+    for (int k = 0; k < 64; ++k)
+    {
+        // The engine's distances: ((k + push) / 4 + 1) x delay, and for the pendulum's second pass
+        // ((m + push) / 4 + 1) x delay plus one pattern (steps / 4 x delay), m = steps - 1 - k.
+        Tap tap;
+        tap.forwardFactor = ((float) k + ((k & 1) != 0 ? 0.5f * swing : 0.0f)) * 0.25f + 1.0f;
+        const int mirrored = std::max (0, steps - 1 - k);
+        tap.mirrorFactor = ((float) mirrored + ((mirrored & 1) != 0 ? 0.5f * swing : 0.0f)) * 0.25f + 1.0f + (float) steps * 0.25f;
+        taps.push_back (tap);
+    }
+
+    float largestFactor = 1.0f;
+    for (const auto& tap : taps)
+        largestFactor = std::max ({ largestFactor, tap.forwardFactor, tap.mirrorFactor });
+
+    const double farthestRead = (double) farthest * largestFactor + 4.0;
+    ringFrames = 1 << 16;
+    while ((double) ringFrames < farthestRead)
+        ringFrames <<= 1;
+    maxDistance = (float) (ringFrames - 8);
+
+    // The whole ring written before the first read, as a full history would be.
+    ring.resize ((size_t) 2 * (size_t) (ringFrames + guardFrames));
+    uint32_t state = 0x9e3779b9u;
+    for (size_t i = 0; i < (size_t) 2 * (size_t) ringFrames; ++i)
+    {
+        state = state * 1664525u + 1013904223u;
+        ring[i] = ((float) (state >> 8) / 16777216.0f - 0.5f) * 0.5f;
+    }
+    std::copy_n (ring.begin(), 2 * guardFrames, ring.begin() + 2 * ringFrames);
+}
+
+void GlideFloor::fillDelays (int frames)
+{
+    const int64_t loop = (int64_t) glide.size() * 8;
+    delays.resize ((size_t) frames);
+
+    for (int i = 0; i < frames; ++i)
+    {
+        const int64_t at = (sample + i) % loop;
+        const size_t piece = (size_t) (at / 8);
+        const float previous = glide[piece == 0 ? glide.size() - 1 : piece - 1];
+        const float amount = (float) (at % 8 + 1) / 8.0f;
+        delays[(size_t) i] = previous + (glide[piece] - previous) * amount;
+    }
+}
+
+double GlideFloor::render (const float* left, const float* right, int frames, float* outLeft, float* outRight)
+{
+    fillDelays (frames + 8 * lookahead);
+
+    const int mask = ringFrames - 1;
+    for (int i = 0; i < frames; ++i)
+    {
+        const int at = (writePos + i) & mask;
+        ring[(size_t) (2 * at)] = left[i];
+        ring[(size_t) (2 * at + 1)] = right[i];
+
+        if (at < guardFrames)
+        {
+            ring[(size_t) (2 * (ringFrames + at))] = left[i];
+            ring[(size_t) (2 * (ringFrames + at) + 1)] = right[i];
+        }
+    }
+
+    sums.assign ((size_t) (2 * frames), 0.0f);
+    const FloorRun run { ring.data(), mask, writePos, delays.data(), frames, lookahead, maxDistance, sums.data(), sums.data() + frames };
+
+    for (const auto& tap : taps)
+        addGlidingTap (run, tap);
+
+    double total = 0.0;
+    for (int i = 0; i < frames; ++i)
+    {
+        outLeft[i] = left[i] + 0.1f * sums[(size_t) i];
+        outRight[i] = right[i] + 0.1f * sums[(size_t) (frames + i)];
+        total += (double) outLeft[i] + (double) outRight[i];
+    }
+
+    writePos = (writePos + frames) & mask;
+    sample += frames;
+    return total;
+}
+
+void GlideFloor::measureOneRun (double secondsPerRun, double sampleRate, int blockSize)
+{
+    if (noise.empty())
+    {
+        noise.resize ((size_t) sampleRate * 2);
+        uint32_t state = 0x12345678u;
+        for (auto& value : noise)
+        {
+            state = state * 1664525u + 1013904223u;
+            value = ((float) (state >> 8) / 16777216.0f - 0.5f) * 0.5f;
+        }
+    }
+
+    std::vector<float> outLeft ((size_t) blockSize), outRight ((size_t) blockSize);
+    const int blocks = std::max (1, (int) (secondsPerRun * sampleRate / blockSize));
+    const size_t span = noise.size() - (size_t) blockSize;
+    volatile double sink = 0.0;
+
+    const double start = threadCpuNanoseconds();
+    for (int block = 0; block < blocks; ++block)
+    {
+        const size_t at = (size_t) sample % span;
+        sink = sink + render (noise.data() + at, noise.data() + (at + 777) % span, blockSize, outLeft.data(), outRight.data());
+    }
+    runTimes.push_back ((threadCpuNanoseconds() - start) / ((double) blocks * blockSize));
+}
+
+double GlideFloor::getMedianNsPerFrame() const
+{
+    auto sorted = runTimes;
+    std::sort (sorted.begin(), sorted.end());
+    return sorted.empty() ? 0.0 : sorted[sorted.size() / 2];
+}
