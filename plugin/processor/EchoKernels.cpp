@@ -40,6 +40,21 @@ QV_ALWAYS_INLINE void store (float* destination, Vec value) noexcept
     std::memcpy (destination, &value, sizeof (value));
 }
 
+/** Four stereo frames as four 64-bit lanes, for moving whole frames around. */
+typedef int64_t Quad __attribute__ ((vector_size (32)));
+/** Four floats: one value for each of four samples. */
+typedef float Half __attribute__ ((vector_size (16)));
+
+/** Samples ahead whose history a moving read asks into the cache. */
+constexpr int movingPrefetchSamples = 32;
+
+QV_ALWAYS_INLINE Vec asFloats (Quad frames) noexcept
+{
+    Vec value;
+    std::memcpy (&value, &frames, sizeof (value));
+    return value;
+}
+
 QV_ALWAYS_INLINE Vec splat (float value) noexcept
 {
     return Vec { value, value, value, value, value, value, value, value };
@@ -337,6 +352,38 @@ QV_ALWAYS_INLINE void readRunKernel (const ReadSource& source, int frames, float
         readSourceFrame (source, i, destination[2 * i], destination[2 * i + 1]);
 }
 
+template <bool interpolateFrom, bool interpolateTo>
+QV_ALWAYS_INLINE void blendedRunKernel (const ReadSource& from, const ReadSource& to, const float* amountPairs, int frames,
+                                        float* destination) noexcept
+{
+    Vec fromWeights[4], toWeights[4];
+    for (int point = 0; point < 4; ++point)
+    {
+        fromWeights[point] = splat (interpolateFrom ? from.weights[point] : 0.0f);
+        toWeights[point] = splat (interpolateTo ? to.weights[point] : 0.0f);
+    }
+
+    int i = 0;
+    for (; i + 4 <= frames; i += 4)
+    {
+        const int m = 2 * i;
+        __builtin_prefetch (from.frame + m + prefetchDistance);
+        __builtin_prefetch (to.frame + m + prefetchDistance);
+        const Vec old = readFrames<interpolateFrom> (from.frame + m, fromWeights);
+        const Vec fresh = readFrames<interpolateTo> (to.frame + m, toWeights);
+        store (destination + m, old + (fresh - old) * load (amountPairs + m));
+    }
+
+    for (; i < frames; ++i)
+    {
+        float left, right, newLeft, newRight;
+        readSourceFrame (from, i, left, right);
+        readSourceFrame (to, i, newLeft, newRight);
+        destination[2 * i] = left + (newLeft - left) * amountPairs[2 * i];
+        destination[2 * i + 1] = right + (newRight - right) * amountPairs[2 * i + 1];
+    }
+}
+
 inline float sanitise (float sample) noexcept
 {
     return std::abs (sample) <= FLT_MAX ? sample : 0.0f;
@@ -481,6 +528,143 @@ QV_VECTOR_CLONES uint64_t accumulateMovingTap (const MovingTapRun& run, bool& lo
             *run.meterLit = std::max (*run.meterLit, litMax[lane]);
 
     return skipped;
+}
+
+QV_VECTOR_CLONES uint64_t readMovingRun (const MovingReads& reads, float* destination) noexcept
+{
+    // Four samples at a time, in the pairs layout of the output: each sample's four points are
+    // eight neighbouring floats, loaded at once and transposed so that the interpolation runs
+    // across the samples, with the weights and the order of a single read.
+    alignas (32) static const float nothing[8] {};
+    const Vec zero {}, one = splat (1.0f), limit = splat (reads.maxReadDistance);
+    const Vec half = splat (0.5f), two = splat (2.0f), three = splat (3.0f), four = splat (4.0f), five = splat (5.0f);
+    uint64_t skipped = 0;
+
+    for (int first = 0; first < reads.frames; first += 4)
+    {
+        const int count = std::min (4, reads.frames - first);
+
+        // The reads move along the history at their own speed, away from where the hardware
+        // looks: ask for the points of the samples a little ahead.
+        if (const int ahead = first + movingPrefetchSamples; ahead < reads.frames)
+        {
+            const float aheadDistance = reads.distances[ahead];
+
+            if (aheadDistance >= 1.0f && aheadDistance < (float) reads.ringFrames)
+            {
+                int framePos = reads.firstWritePos + ahead - (int) aheadDistance;
+                if (framePos < 0)
+                    framePos += reads.ringFrames;
+
+                if (framePos >= 0 && framePos < reads.ringFrames)
+                    if (const float* block = reads.slots[framePos >> 14]; block != nullptr)
+                        __builtin_prefetch (block + 2 * (framePos & 16383));
+            }
+        }
+
+        Vec distance;
+
+        if (count == 4)
+        {
+            Half quarter;
+            std::memcpy (&quarter, reads.distances + first, sizeof (quarter));
+            distance = __builtin_shufflevector (quarter, quarter, 0, 0, 1, 1, 2, 2, 3, 3);
+        }
+        else
+        {
+            alignas (32) float distancePairs[8];
+            for (int s = 0; s < 4; ++s)
+                distancePairs[2 * s] = distancePairs[2 * s + 1] = s < count ? reads.distances[first + s] : 1.0f;
+            distance = load (distancePairs);
+        }
+
+        const Vec clamped = select (distance >= one, select (limit < distance, limit, distance), one);
+        const Mask whole = __builtin_convertvector (clamped, Mask);
+        const Vec t = clamped - __builtin_convertvector (whole, Vec);
+        const Vec t2 = t * t;
+        const Vec t3 = t2 * t;
+
+        // Where each sample's points start (its farthest point's left float); a read beyond the
+        // valid history reads nothing.
+        const float* points[4] { nothing, nothing, nothing, nothing };
+        Mask silent {};
+        bool usable = true;
+
+        for (int s = 0; s < count && usable; ++s)
+        {
+            const int i = first + s;
+            const int32_t distanceWhole = whole[2 * s];
+            const int32_t valid = reads.valid[i];
+            const bool interpolated = t[2 * s] != 0.0f;
+
+            if (interpolated ? distanceWhole - 1 > valid : distanceWhole > valid)
+            {
+                silent[2 * s] = silent[2 * s + 1] = -1;
+                continue;
+            }
+
+            int framePos = reads.firstWritePos + i - distanceWhole;
+            if (framePos < 0)
+                framePos += reads.ringFrames;
+
+            const int offset = framePos & 16383;
+            usable = offset >= 2 && offset <= 16382 && (! interpolated || (distanceWhole >= 2 && distanceWhole + 2 <= valid));
+            points[s] = reads.slots[framePos >> 14] + 2 * offset - 4;
+        }
+
+        if (! usable)
+        {
+            skipped |= (uint64_t) 1 << (first / 8);
+            continue;
+        }
+
+        // Rows: the points of one sample, farthest first, as (left, right) quads.
+        Quad row0, row1, row2, row3;
+        std::memcpy (&row0, points[0], sizeof (Quad));
+        std::memcpy (&row1, points[1], sizeof (Quad));
+        std::memcpy (&row2, points[2], sizeof (Quad));
+        std::memcpy (&row3, points[3], sizeof (Quad));
+
+        const Quad lowPairs = __builtin_shufflevector (row0, row1, 0, 4, 2, 6);
+        const Quad highPairs = __builtin_shufflevector (row0, row1, 1, 5, 3, 7);
+        const Quad lowPairs2 = __builtin_shufflevector (row2, row3, 0, 4, 2, 6);
+        const Quad highPairs2 = __builtin_shufflevector (row2, row3, 1, 5, 3, 7);
+        const Vec y3 = asFloats (__builtin_shufflevector (lowPairs, lowPairs2, 0, 1, 4, 5));
+        const Vec y2 = asFloats (__builtin_shufflevector (highPairs, highPairs2, 0, 1, 4, 5));
+        const Vec y1 = asFloats (__builtin_shufflevector (lowPairs, lowPairs2, 2, 3, 6, 7));
+        const Vec y0 = asFloats (__builtin_shufflevector (highPairs, highPairs2, 2, 3, 6, 7));
+
+        const Vec interpolated = half * (two * t2 - t - t3) * y0 + half * (two - five * t2 + three * t3) * y1
+                                 + half * (t + four * t2 - three * t3) * y2 + half * (t3 - t2) * y3;
+        const Vec value = select (silent != 0, zero, select (t == zero, y1, interpolated));
+
+        if (count == 4)
+            store (destination + 2 * first, value);
+        else
+            for (int lane = 0; lane < 2 * count; ++lane)
+                destination[2 * first + lane] = value[lane];
+    }
+
+    return skipped;
+}
+
+QV_VECTOR_CLONES void readBlendedRun (const ReadSource& from, const ReadSource& to, const float* amountPairs, int frames,
+                                       float* destination) noexcept
+{
+    if (from.interpolate)
+    {
+        if (to.interpolate)
+            blendedRunKernel<true, true> (from, to, amountPairs, frames, destination);
+        else
+            blendedRunKernel<true, false> (from, to, amountPairs, frames, destination);
+    }
+    else
+    {
+        if (to.interpolate)
+            blendedRunKernel<false, true> (from, to, amountPairs, frames, destination);
+        else
+            blendedRunKernel<false, false> (from, to, amountPairs, frames, destination);
+    }
 }
 
 QV_VECTOR_CLONES void readRun (const ReadSource& source, int frames, float* destination) noexcept
