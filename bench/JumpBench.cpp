@@ -371,14 +371,19 @@ int main (int argc, char** argv)
         Rig rig (onlyBlock > 0 ? onlyBlock : 512);
         rig.prepare (true);
         rig.fill (fillSeconds);
-        for (int jump = 0; jump < 2000; ++jump)
+        BlockTimes times;
+        for (int jump = 0; jump < 400; ++jump)
         {
             if (jump % 2 == 0)
                 setFactorySettings (rig.get());
             else
                 setWorstCasePattern (rig.get());
-            rig.render (0.03);
+            rig.render (0.03, &times);
         }
+        double total = 0.0;
+        for (const auto cpuTime : times.cpu)
+            total += cpuTime;
+        std::printf ("%.1f ms of thread CPU time in %d blocks\n", total / 1.0e6, (int) times.cpu.size());
         return 0;
     }
 
