@@ -1763,9 +1763,8 @@ void EchoEngine::readCrossfadeTap (int tap, const RunShape& shape, bool mirrored
 
             if (fresh)
             {
-                float* newReads = mirrored ? run.newMirrored : run.newForward;
-                readMovingStretch (tap, shape, mirrored, true, i, end, newReads);
-                blendNewReads (i, end, reads);
+                readMovingStretch (tap, shape, mirrored, true, i, end, run.newReads);
+                blendNewReads (i, end, run.newReads, reads);
             }
         }
         else if (fresh)
@@ -1781,10 +1780,9 @@ void EchoEngine::readCrossfadeTap (int tap, const RunShape& shape, bool mirrored
     }
 }
 
-void EchoEngine::blendNewReads (int from, int to, float* reads) const noexcept
+void EchoEngine::blendNewReads (int from, int to, const float* newReads, float* reads) const noexcept
 {
     // old + (new - old) x amount, with every amount above 0.
-    const float* newReads = reads == scratch.mirrored ? scratch.newMirrored : scratch.newForward;
     const float* amounts = scratch.amountPairs;
 
     for (int k = 2 * from; k < 2 * to; ++k)
@@ -1797,10 +1795,9 @@ void EchoEngine::fetchBlendedStretch (const TapPosition& from, const TapPosition
     if (validityOf (from, shape) != RunValidity::all || validityOf (to, shape) != RunValidity::all)
     {
         // Reads at the edge of the valid history: each on its own, then the blend.
-        float* newReads = destination == scratch.mirrored ? scratch.newMirrored : scratch.newForward;
         fetchStretch (from, shape, first, end, destination);
-        fetchStretch (to, shape, first, end, newReads);
-        blendNewReads (first, end, destination);
+        fetchStretch (to, shape, first, end, scratch.newReads);
+        blendNewReads (first, end, scratch.newReads, destination);
         return;
     }
 
@@ -1841,16 +1838,34 @@ void EchoEngine::readMovingStretch (int tap, const RunShape& shape, bool mirrore
     auto& run = scratch;
     const float* delays = atNewTime ? run.newDelays : run.delays;
     const float* patterns = atNewTime ? run.newPatterns : run.patterns;
-    float* distances = run.distances + from;
+    float* distances = run.distances;
     const float* swings = run.swings;
     const float* steps = run.steps;
+    const bool stepsSettled = std::all_of (steps + from, steps + to, [first = steps[from]] (float value) { return value == first; });
 
-    if (mirrored)
+    if (mirrored && stepsSettled)
+    {
+        // mirrorDistance with the parts that only depend on the steps worked out once.
+        const float index = std::max (0.0f, steps[from] - 1.0f - (float) tap);
+        const float odd = index - 2.0f * std::trunc (index / 2.0f);
+        const float share = std::min (odd, 2.0f - odd);
+
         for (int i = from; i < to; ++i)
-            run.distances[i] = mirrorDistance (tap, delays[i], patterns[i], steps[i], swings[i]);
+        {
+            const float push = swings[i] != 0.0f ? 0.5f * swings[i] * share : 0.0f;
+            distances[i] = ((index + push) * 0.25f + 1.0f) * delays[i] + patterns[i];
+        }
+    }
+    else if (mirrored)
+    {
+        for (int i = from; i < to; ++i)
+            distances[i] = mirrorDistance (tap, delays[i], patterns[i], steps[i], swings[i]);
+    }
     else
+    {
         for (int i = from; i < to; ++i)
-            run.distances[i] = forwardDistance (tap, delays[i], swings[i]);
+            distances[i] = forwardDistance (tap, delays[i], swings[i]);
+    }
 
     echokernels::MovingReads reads;
     reads.frames = to - from;
@@ -1858,7 +1873,7 @@ void EchoEngine::readMovingStretch (int tap, const RunShape& shape, bool mirrore
     reads.ringFrames = ringFrames;
     reads.maxReadDistance = maxReadDistance;
     reads.slots = history.getSlotTable();
-    reads.distances = distances;
+    reads.distances = distances + from;
     reads.valid = run.valid + from;
 
     for (uint64_t skipped = echokernels::readMovingRun (reads, destination + 2 * from); skipped != 0; skipped &= skipped - 1)

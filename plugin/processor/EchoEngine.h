@@ -232,8 +232,9 @@ private:
         samples' crossfade amounts into their pairs. */
     void fetchBlendedStretch (const TapPosition& from, const TapPosition& to, const RunShape& shape, int first, int end,
                               float* destination) noexcept;
-    /** Blends the new time's reads into the old ones, as a single sample does. */
-    void blendNewReads (int from, int to, float* reads) const noexcept;
+    /** Blends the new time's reads into the old ones over samples from .. to - 1, as a single
+        sample does. */
+    void blendNewReads (int from, int to, const float* newReads, float* reads) const noexcept;
     /** Finds in a crossfading run the stretches over which the read distances stay put. */
     void markCrossfadeStretches (const RunShape& shape) noexcept;
     /** Reads the samples from .. to - 1 of a run, each at its own distance (the swing or the
@@ -351,8 +352,7 @@ private:
         alignas (32) float amountPairs[2 * maxRunLength] {};
         alignas (32) float newDelays[maxRunLength] {};
         alignas (32) float newPatterns[maxRunLength] {};
-        alignas (32) float newForward[2 * maxRunLength] {};
-        alignas (32) float newMirrored[2 * maxRunLength] {};
+        alignas (32) float newReads[2 * maxRunLength] {};
         alignas (32) float distances[maxRunLength] {};
         int16_t oldStretchEnds[maxRunLength] {};
         int16_t newStretchEnds[maxRunLength] {};
