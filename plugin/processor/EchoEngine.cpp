@@ -1850,21 +1850,25 @@ void EchoEngine::readMovingStretch (int tap, const RunShape& shape, bool mirrore
         const float odd = index - 2.0f * std::trunc (index / 2.0f);
         const float share = std::min (odd, 2.0f - odd);
 
+        // A swing of 0 pushes by 0 x share = 0 as well, so the loop needs no branch.
         for (int i = from; i < to; ++i)
-        {
-            const float push = swings[i] != 0.0f ? 0.5f * swings[i] * share : 0.0f;
-            distances[i] = ((index + push) * 0.25f + 1.0f) * delays[i] + patterns[i];
-        }
+            distances[i] = ((index + 0.5f * swings[i] * share) * 0.25f + 1.0f) * delays[i] + patterns[i];
     }
     else if (mirrored)
     {
         for (int i = from; i < to; ++i)
             distances[i] = mirrorDistance (tap, delays[i], patterns[i], steps[i], swings[i]);
     }
+    else if ((tap & 1) != 0)
+    {
+        // forwardDistance of an odd tap.
+        for (int i = from; i < to; ++i)
+            distances[i] = (((float) tap + 0.5f * swings[i]) * 0.25f + 1.0f) * delays[i];
+    }
     else
     {
         for (int i = from; i < to; ++i)
-            distances[i] = forwardDistance (tap, delays[i], swings[i]);
+            distances[i] = forwardDistance (tap, delays[i], 0.0f);
     }
 
     echokernels::MovingReads reads;

@@ -42,8 +42,9 @@ QV_ALWAYS_INLINE void store (float* destination, Vec value) noexcept
 
 /** Four stereo frames as four 64-bit lanes, for moving whole frames around. */
 typedef int64_t Quad __attribute__ ((vector_size (32)));
-/** Four floats: one value for each of four samples. */
+/** Four floats or integers: one value for each of four samples. */
 typedef float Half __attribute__ ((vector_size (16)));
+typedef int32_t HalfMask __attribute__ ((vector_size (16)));
 
 /** Samples ahead whose history a moving read asks into the cache. */
 constexpr int movingPrefetchSamples = 32;
@@ -537,6 +538,7 @@ QV_VECTOR_CLONES uint64_t readMovingRun (const MovingReads& reads, float* destin
     // across the samples, with the weights and the order of a single read.
     alignas (32) static const float nothing[8] {};
     const Vec zero {}, one = splat (1.0f), limit = splat (reads.maxReadDistance);
+    const Mask pairLanes { 0, 0, 1, 1, 2, 2, 3, 3 };
     const Vec half = splat (0.5f), two = splat (2.0f), three = splat (3.0f), four = splat (4.0f), five = splat (5.0f);
     uint64_t skipped = 0;
 
@@ -584,39 +586,43 @@ QV_VECTOR_CLONES uint64_t readMovingRun (const MovingReads& reads, float* destin
         const Vec t2 = t * t;
         const Vec t3 = t2 * t;
 
-        // Where each sample's points start (its farthest point's left float); a read beyond the
-        // valid history reads nothing.
-        const float* points[4] { nothing, nothing, nothing, nothing };
-        Mask silent {};
-        bool usable = true;
-
-        for (int s = 0; s < count && usable; ++s)
+        // Each sample's frame position and what its read needs, side by side. A read beyond the
+        // valid history (and a lane past the run's end) is silent.
+        Mask valid;
+        if (count == 4)
         {
-            const int i = first + s;
-            const int32_t distanceWhole = whole[2 * s];
-            const int32_t valid = reads.valid[i];
-            const bool interpolated = t[2 * s] != 0.0f;
-
-            if (interpolated ? distanceWhole - 1 > valid : distanceWhole > valid)
-            {
-                silent[2 * s] = silent[2 * s + 1] = -1;
-                continue;
-            }
-
-            int framePos = reads.firstWritePos + i - distanceWhole;
-            if (framePos < 0)
-                framePos += reads.ringFrames;
-
-            const int offset = framePos & 16383;
-            usable = offset >= 2 && offset <= 16382 && (! interpolated || (distanceWhole >= 2 && distanceWhole + 2 <= valid));
-            points[s] = reads.slots[framePos >> 14] + 2 * offset - 4;
+            HalfMask quarter;
+            std::memcpy (&quarter, reads.valid + first, sizeof (quarter));
+            valid = __builtin_shufflevector (quarter, quarter, 0, 0, 1, 1, 2, 2, 3, 3);
+        }
+        else
+        {
+            for (int lane = 0; lane < 8; ++lane)
+                valid[lane] = lane < 2 * count ? reads.valid[first + lane / 2] : -1;
         }
 
-        if (! usable)
+        const Mask interpolatedLanes = t != zero;
+        const Mask silent = interpolatedLanes ? whole - 1 > valid : whole > valid;
+        Mask framePos = (reads.firstWritePos + first) + pairLanes - whole;
+        framePos = framePos < 0 ? framePos + reads.ringFrames : framePos;
+        const Mask offset = framePos & 16383;
+        const Mask inside = (offset >= 2) & (offset <= 16382) & (~interpolatedLanes | ((whole >= 2) & (whole + 2 <= valid)));
+        const Mask usable = silent | inside;
+
+        bool allUsable = true;
+        for (int lane = 0; lane < 8; lane += 2)
+            allUsable = allUsable && usable[lane] != 0;
+
+        if (! allUsable)
         {
             skipped |= (uint64_t) 1 << (first / 8);
             continue;
         }
+
+        // Where each sample's points start: its farthest point's left float.
+        const float* points[4];
+        for (int s = 0; s < 4; ++s)
+            points[s] = silent[2 * s] != 0 ? nothing : reads.slots[framePos[2 * s] >> 14] + 2 * offset[2 * s] - 4;
 
         // Rows: the points of one sample, farthest first, as (left, right) quads.
         Quad row0, row1, row2, row3;
