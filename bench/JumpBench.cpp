@@ -85,7 +85,7 @@ void setWorstCasePattern (QuorleVorlProcessor& processor)
     setPlain (processor.echoTail, 0.85f);
     processor.echoPendulum->setValue (1.0f);
     processor.echoPingPong->setValue (1.0f);
-    processor.echoSwing->setValue (std::getenv ("QV_NOSWING") ? 0.0f : 0.5f);
+    processor.echoSwing->setValue (0.5f);
     for (auto* level : processor.tapLevels)
         level->setValue (0.5f);
     for (auto& lfo : processor.lfos)
