@@ -34,6 +34,7 @@
 #include <thread>
 #include <vector>
 
+#include <sys/resource.h>
 #include <time.h>
 
 #include "plugin/processor/QuorleVorlProcessor.h"
@@ -114,9 +115,18 @@ void setFactorySettings (QuorleVorlProcessor& processor)
         to[i]->setValue (from[i]->getValue());
 }
 
+/** Page faults the calling thread has taken so far (memory it touched first). */
+long threadPageFaults()
+{
+    rusage usage {};
+    ::getrusage (RUSAGE_THREAD, &usage);
+    return usage.ru_minflt + usage.ru_majflt;
+}
+
 struct BlockTimes
 {
     std::vector<double> cpu, wall;
+    long pageFaults = 0;
 
     double longestCpu() const { return cpu.empty() ? 0.0 : *std::max_element (cpu.begin(), cpu.end()); }
     double longestWall() const { return wall.empty() ? 0.0 : *std::max_element (wall.begin(), wall.end()); }
@@ -155,6 +165,17 @@ public:
     {
         const int blocks = (int) (seconds * sampleRate / blockSize) + 1;
 
+        // The times' memory is written before the first block, so that the faults counted are
+        // the processor's own.
+        const size_t firstTime = times != nullptr ? times->cpu.size() : 0;
+        if (times != nullptr)
+        {
+            times->cpu.resize (firstTime + (size_t) blocks);
+            times->wall.resize (firstTime + (size_t) blocks);
+        }
+
+        const long faultsBefore = threadPageFaults();
+
         for (int block = 0; block < blocks; ++block)
         {
             fillInput();
@@ -166,10 +187,13 @@ public:
 
             if (times != nullptr)
             {
-                times->cpu.push_back (cpuEnd - cpuStart);
-                times->wall.push_back (std::chrono::duration<double, std::nano> (wallEnd - wallStart).count());
+                times->cpu[firstTime + (size_t) block] = cpuEnd - cpuStart;
+                times->wall[firstTime + (size_t) block] = std::chrono::duration<double, std::nano> (wallEnd - wallStart).count();
             }
         }
+
+        if (times != nullptr)
+            times->pageFaults += threadPageFaults() - faultsBefore;
     }
 
     /** Fills the history with noise as fast as possible: the allocation thread gets a moment to
@@ -209,6 +233,7 @@ struct JumpResult
 {
     double cpuUs = 0.0, wallUs = 0.0;
     int blockAfterJump = 0; // where the longest block fell in the median repeat
+    long pageFaults = 0;    // taken by the audio thread after the jumps, all repeats
 };
 
 JumpResult summarise (const std::vector<BlockTimes>& repeats)
@@ -223,7 +248,10 @@ JumpResult summarise (const std::vector<BlockTimes>& repeats)
 
     std::sort (longest.begin(), longest.end());
     const auto& middle = longest[longest.size() / 2];
-    return { middle.first / 1000.0, median (walls) / 1000.0, repeats[middle.second].longestIndex() };
+    long faults = 0;
+    for (const auto& repeat : repeats)
+        faults += repeat.pageFaults;
+    return { middle.first / 1000.0, median (walls) / 1000.0, repeats[middle.second].longestIndex(), faults };
 }
 
 /** A fresh processor at the factory settings, its history filled, jumps in one block. */
@@ -294,8 +322,8 @@ BlockSizeReport measureBlockSize (int blockSize, int repeats, double steadySecon
     {
         const double ratio = result.cpuUs / reference;
         report.met = report.met && ratio <= ratioTarget;
-        std::printf ("%-52s %8.1f us %11s %8.1f us %8.2f   (block %d after the jump)\n", name, result.cpuUs, "", result.wallUs, ratio,
-                     result.blockAfterJump);
+        std::printf ("%-52s %8.1f us %11s %8.1f us %8.2f   (block %d after the jump; %ld page faults)\n", name, result.cpuUs, "",
+                     result.wallUs, ratio, result.blockAfterJump, result.pageFaults);
     };
 
     if (wanted (only, "back"))
