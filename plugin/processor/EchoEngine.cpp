@@ -1757,24 +1757,14 @@ void EchoEngine::readCrossfadeTap (int tap, const RunShape& shape, bool mirrored
                 end = stretchEnd (end);
         }
 
-        if (moving)
-        {
-            readMovingStretch (tap, shape, mirrored, false, i, end, reads);
-
-            if (fresh)
-            {
-                readMovingStretch (tap, shape, mirrored, true, i, end, run.newReads);
-                blendNewReads (i, end, run.newReads, reads);
-            }
-        }
+        if (moving && fresh)
+            readMovingBlendedStretch (tap, shape, mirrored, i, end, reads);
+        else if (moving)
+            readMovingStretch (tap, shape, mirrored, i, end, reads);
         else if (fresh)
-        {
             fetchBlendedStretch (positionFor (distanceAt (i, false)), positionFor (distanceAt (i, true)), shape, i, end, reads);
-        }
         else
-        {
             fetchStretch (positionFor (distanceAt (i, false)), shape, i, end, reads);
-        }
 
         i = end;
     }
@@ -1832,13 +1822,11 @@ void EchoEngine::fetchBlendedStretch (const TapPosition& from, const TapPosition
     }
 }
 
-void EchoEngine::readMovingStretch (int tap, const RunShape& shape, bool mirrored, bool atNewTime, int from, int to,
-                                    float* destination) noexcept
+void EchoEngine::fillMovingDistances (int tap, bool mirrored, bool atNewTime, int from, int to, float* distances) noexcept
 {
-    auto& run = scratch;
+    const auto& run = scratch;
     const float* delays = atNewTime ? run.newDelays : run.delays;
     const float* patterns = atNewTime ? run.newPatterns : run.patterns;
-    float* distances = run.distances;
     const float* swings = run.swings;
     const float* steps = run.steps;
     const bool stepsSettled = std::all_of (steps + from, steps + to, [first = steps[from]] (float value) { return value == first; });
@@ -1870,7 +1858,10 @@ void EchoEngine::readMovingStretch (int tap, const RunShape& shape, bool mirrore
         for (int i = from; i < to; ++i)
             distances[i] = forwardDistance (tap, delays[i], 0.0f);
     }
+}
 
+echokernels::MovingReads EchoEngine::movingReadsAt (const RunShape& shape, int from, int to, const float* distances) const noexcept
+{
     echokernels::MovingReads reads;
     reads.frames = to - from;
     reads.firstWritePos = shape.firstWritePos + from;
@@ -1878,14 +1869,48 @@ void EchoEngine::readMovingStretch (int tap, const RunShape& shape, bool mirrore
     reads.maxReadDistance = maxReadDistance;
     reads.slots = history.getSlotTable();
     reads.distances = distances + from;
-    reads.valid = run.valid + from;
+    reads.valid = scratch.valid + from;
+    return reads;
+}
 
-    for (uint64_t skipped = echokernels::readMovingRun (reads, destination + 2 * from); skipped != 0; skipped &= skipped - 1)
+void EchoEngine::readMovingStretch (int tap, const RunShape& shape, bool mirrored, int from, int to, float* destination) noexcept
+{
+    auto& run = scratch;
+    fillMovingDistances (tap, mirrored, false, from, to, run.distances);
+
+    for (uint64_t skipped = echokernels::readMovingRun (movingReadsAt (shape, from, to, run.distances), destination + 2 * from);
+         skipped != 0; skipped &= skipped - 1)
     {
         const int group = __builtin_ctzll (skipped);
 
         for (int i = from + 8 * group; i < std::min (to, from + 8 * group + 8); ++i)
             readAt (shape.firstWritePos + i, run.valid[i], positionFor (run.distances[i]), true, destination[2 * i], destination[2 * i + 1]);
+    }
+}
+
+void EchoEngine::readMovingBlendedStretch (int tap, const RunShape& shape, bool mirrored, int from, int to, float* destination) noexcept
+{
+    auto& run = scratch;
+    fillMovingDistances (tap, mirrored, false, from, to, run.distances);
+    fillMovingDistances (tap, mirrored, true, from, to, run.newDistances);
+
+    const auto skippedGroups = echokernels::readMovingBlendedRun (movingReadsAt (shape, from, to, run.distances),
+                                                                  movingReadsAt (shape, from, to, run.newDistances), run.amountPairs + 2 * from,
+                                                                  destination + 2 * from);
+
+    for (uint64_t skipped = skippedGroups; skipped != 0; skipped &= skipped - 1)
+    {
+        const int group = __builtin_ctzll (skipped);
+
+        for (int i = from + 8 * group; i < std::min (to, from + 8 * group + 8); ++i)
+        {
+            float left, right, newLeft, newRight;
+            readAt (shape.firstWritePos + i, run.valid[i], positionFor (run.distances[i]), true, left, right);
+            readAt (shape.firstWritePos + i, run.valid[i], positionFor (run.newDistances[i]), true, newLeft, newRight);
+            const float amount = run.amountPairs[2 * i];
+            destination[2 * i] = left + (newLeft - left) * amount;
+            destination[2 * i + 1] = right + (newRight - right) * amount;
+        }
     }
 }
 

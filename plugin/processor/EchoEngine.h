@@ -237,9 +237,14 @@ private:
     void blendNewReads (int from, int to, const float* newReads, float* reads) const noexcept;
     /** Finds in a crossfading run the stretches over which the read distances stay put. */
     void markCrossfadeStretches (const RunShape& shape) noexcept;
-    /** Reads the samples from .. to - 1 of a run, each at its own distance (the swing or the
-        steps ramp). */
-    void readMovingStretch (int tap, const RunShape& shape, bool mirrored, bool atNewTime, int from, int to, float* destination) noexcept;
+    /** Each sample's forward or mirrored distance of a tap at the old or the new time, for the
+        samples from .. to - 1 of a run whose distances move (the swing or the steps ramp). */
+    void fillMovingDistances (int tap, bool mirrored, bool atNewTime, int from, int to, float* distances) noexcept;
+    echokernels::MovingReads movingReadsAt (const RunShape& shape, int from, int to, const float* distances) const noexcept;
+    /** Reads the samples from .. to - 1 of a run at the old time, each at its own distance. */
+    void readMovingStretch (int tap, const RunShape& shape, bool mirrored, int from, int to, float* destination) noexcept;
+    /** The same at the old and the new time, blended by the samples' crossfade amounts. */
+    void readMovingBlendedStretch (int tap, const RunShape& shape, bool mirrored, int from, int to, float* destination) noexcept;
     /** Reads one position for the samples from .. to - 1 of a run into their pairs. */
     void fetchStretch (const TapPosition& position, const RunShape& shape, int from, int to, float* destination) const noexcept;
     bool accumulateTapFrame (int tap, const echokernels::TapRun& tapRun, const RunShape& shape, int index) noexcept;
@@ -354,6 +359,7 @@ private:
         alignas (32) float newPatterns[maxRunLength] {};
         alignas (32) float newReads[2 * maxRunLength] {};
         alignas (32) float distances[maxRunLength] {};
+        alignas (32) float newDistances[maxRunLength] {};
         int16_t oldStretchEnds[maxRunLength] {};
         int16_t newStretchEnds[maxRunLength] {};
         int16_t swingStretchEnds[maxRunLength] {};

@@ -385,6 +385,127 @@ QV_ALWAYS_INLINE void blendedRunKernel (const ReadSource& from, const ReadSource
     }
 }
 
+/** The reads of samples first .. first + 3 of a moving run (fewer at its end) in the pairs
+    layout: each sample's four points are eight neighbouring floats, loaded at once and transposed
+    so that the interpolation runs across the samples, with the weights and the order of a single
+    read. False, with nothing read, when a read is only partly valid or crosses a block edge. */
+QV_ALWAYS_INLINE bool readMovingGroup (const MovingReads& reads, int first, Vec& value) noexcept
+{
+    alignas (32) static const float nothing[8] {};
+    const Vec zero {}, one = splat (1.0f), limit = splat (reads.maxReadDistance);
+    const Mask pairLanes { 0, 0, 1, 1, 2, 2, 3, 3 };
+    const Vec half = splat (0.5f), two = splat (2.0f), three = splat (3.0f), four = splat (4.0f), five = splat (5.0f);
+
+    const int count = std::min (4, reads.frames - first);
+
+    // The reads move along the history at their own speed, away from where the hardware
+    // looks: ask for the points of the samples a little ahead.
+    if (const int ahead = first + movingPrefetchSamples; ahead < reads.frames)
+    {
+        const float aheadDistance = reads.distances[ahead];
+
+        if (aheadDistance >= 1.0f && aheadDistance < (float) reads.ringFrames)
+        {
+            int framePos = reads.firstWritePos + ahead - (int) aheadDistance;
+            if (framePos < 0)
+                framePos += reads.ringFrames;
+
+            if (framePos >= 0 && framePos < reads.ringFrames)
+                if (const float* block = reads.slots[framePos >> 14]; block != nullptr)
+                    __builtin_prefetch (block + 2 * (framePos & 16383));
+        }
+    }
+
+    Vec distance;
+
+    if (count == 4)
+    {
+        Half quarter;
+        std::memcpy (&quarter, reads.distances + first, sizeof (quarter));
+        distance = __builtin_shufflevector (quarter, quarter, 0, 0, 1, 1, 2, 2, 3, 3);
+    }
+    else
+    {
+        alignas (32) float distancePairs[8];
+        for (int s = 0; s < 4; ++s)
+            distancePairs[2 * s] = distancePairs[2 * s + 1] = s < count ? reads.distances[first + s] : 1.0f;
+        distance = load (distancePairs);
+    }
+
+    const Vec clamped = select (distance >= one, select (limit < distance, limit, distance), one);
+    const Mask whole = __builtin_convertvector (clamped, Mask);
+    const Vec t = clamped - __builtin_convertvector (whole, Vec);
+    const Vec t2 = t * t;
+    const Vec t3 = t2 * t;
+
+    // Each sample's frame position and what its read needs, side by side. A read beyond the
+    // valid history (and a lane past the run's end) is silent.
+    Mask valid;
+    if (count == 4)
+    {
+        HalfMask quarter;
+        std::memcpy (&quarter, reads.valid + first, sizeof (quarter));
+        valid = __builtin_shufflevector (quarter, quarter, 0, 0, 1, 1, 2, 2, 3, 3);
+    }
+    else
+    {
+        for (int lane = 0; lane < 8; ++lane)
+            valid[lane] = lane < 2 * count ? reads.valid[first + lane / 2] : -1;
+    }
+
+    const Mask interpolatedLanes = t != zero;
+    const Mask silent = interpolatedLanes ? whole - 1 > valid : whole > valid;
+    Mask framePos = (reads.firstWritePos + first) + pairLanes - whole;
+    framePos = framePos < 0 ? framePos + reads.ringFrames : framePos;
+    const Mask offset = framePos & 16383;
+    const Mask inside = (offset >= 2) & (offset <= 16382) & (~interpolatedLanes | ((whole >= 2) & (whole + 2 <= valid)));
+    const Mask usable = silent | inside;
+
+    bool allUsable = true;
+    for (int lane = 0; lane < 8; lane += 2)
+        allUsable = allUsable && usable[lane] != 0;
+
+    if (! allUsable)
+        return false;
+
+    // Where each sample's points start: its farthest point's left float.
+    const float* points[4];
+    for (int s = 0; s < 4; ++s)
+        points[s] = silent[2 * s] != 0 ? nothing : reads.slots[framePos[2 * s] >> 14] + 2 * offset[2 * s] - 4;
+
+    // Rows: the points of one sample, farthest first, as (left, right) quads.
+    Quad row0, row1, row2, row3;
+    std::memcpy (&row0, points[0], sizeof (Quad));
+    std::memcpy (&row1, points[1], sizeof (Quad));
+    std::memcpy (&row2, points[2], sizeof (Quad));
+    std::memcpy (&row3, points[3], sizeof (Quad));
+
+    const Quad lowPairs = __builtin_shufflevector (row0, row1, 0, 4, 2, 6);
+    const Quad highPairs = __builtin_shufflevector (row0, row1, 1, 5, 3, 7);
+    const Quad lowPairs2 = __builtin_shufflevector (row2, row3, 0, 4, 2, 6);
+    const Quad highPairs2 = __builtin_shufflevector (row2, row3, 1, 5, 3, 7);
+    const Vec y3 = asFloats (__builtin_shufflevector (lowPairs, lowPairs2, 0, 1, 4, 5));
+    const Vec y2 = asFloats (__builtin_shufflevector (highPairs, highPairs2, 0, 1, 4, 5));
+    const Vec y1 = asFloats (__builtin_shufflevector (lowPairs, lowPairs2, 2, 3, 6, 7));
+    const Vec y0 = asFloats (__builtin_shufflevector (highPairs, highPairs2, 2, 3, 6, 7));
+
+    const Vec interpolated = half * (two * t2 - t - t3) * y0 + half * (two - five * t2 + three * t3) * y1
+                             + half * (t + four * t2 - three * t3) * y2 + half * (t3 - t2) * y3;
+    value = select (silent != 0, zero, select (t == zero, y1, interpolated));
+    return true;
+
+}
+
+/** Stores the first count frames of a group's pairs. */
+QV_ALWAYS_INLINE void storeGroup (float* destination, int count, Vec value) noexcept
+{
+    if (count == 4)
+        store (destination, value);
+    else
+        for (int lane = 0; lane < 2 * count; ++lane)
+            destination[lane] = value[lane];
+}
+
 inline float sanitise (float sample) noexcept
 {
     return std::abs (sample) <= FLT_MAX ? sample : 0.0f;
@@ -533,122 +654,35 @@ QV_VECTOR_CLONES uint64_t accumulateMovingTap (const MovingTapRun& run, bool& lo
 
 QV_VECTOR_CLONES uint64_t readMovingRun (const MovingReads& reads, float* destination) noexcept
 {
-    // Four samples at a time, in the pairs layout of the output: each sample's four points are
-    // eight neighbouring floats, loaded at once and transposed so that the interpolation runs
-    // across the samples, with the weights and the order of a single read.
-    alignas (32) static const float nothing[8] {};
-    const Vec zero {}, one = splat (1.0f), limit = splat (reads.maxReadDistance);
-    const Mask pairLanes { 0, 0, 1, 1, 2, 2, 3, 3 };
-    const Vec half = splat (0.5f), two = splat (2.0f), three = splat (3.0f), four = splat (4.0f), five = splat (5.0f);
     uint64_t skipped = 0;
 
     for (int first = 0; first < reads.frames; first += 4)
     {
-        const int count = std::min (4, reads.frames - first);
+        Vec value;
 
-        // The reads move along the history at their own speed, away from where the hardware
-        // looks: ask for the points of the samples a little ahead.
-        if (const int ahead = first + movingPrefetchSamples; ahead < reads.frames)
-        {
-            const float aheadDistance = reads.distances[ahead];
-
-            if (aheadDistance >= 1.0f && aheadDistance < (float) reads.ringFrames)
-            {
-                int framePos = reads.firstWritePos + ahead - (int) aheadDistance;
-                if (framePos < 0)
-                    framePos += reads.ringFrames;
-
-                if (framePos >= 0 && framePos < reads.ringFrames)
-                    if (const float* block = reads.slots[framePos >> 14]; block != nullptr)
-                        __builtin_prefetch (block + 2 * (framePos & 16383));
-            }
-        }
-
-        Vec distance;
-
-        if (count == 4)
-        {
-            Half quarter;
-            std::memcpy (&quarter, reads.distances + first, sizeof (quarter));
-            distance = __builtin_shufflevector (quarter, quarter, 0, 0, 1, 1, 2, 2, 3, 3);
-        }
+        if (readMovingGroup (reads, first, value))
+            storeGroup (destination + 2 * first, std::min (4, reads.frames - first), value);
         else
-        {
-            alignas (32) float distancePairs[8];
-            for (int s = 0; s < 4; ++s)
-                distancePairs[2 * s] = distancePairs[2 * s + 1] = s < count ? reads.distances[first + s] : 1.0f;
-            distance = load (distancePairs);
-        }
-
-        const Vec clamped = select (distance >= one, select (limit < distance, limit, distance), one);
-        const Mask whole = __builtin_convertvector (clamped, Mask);
-        const Vec t = clamped - __builtin_convertvector (whole, Vec);
-        const Vec t2 = t * t;
-        const Vec t3 = t2 * t;
-
-        // Each sample's frame position and what its read needs, side by side. A read beyond the
-        // valid history (and a lane past the run's end) is silent.
-        Mask valid;
-        if (count == 4)
-        {
-            HalfMask quarter;
-            std::memcpy (&quarter, reads.valid + first, sizeof (quarter));
-            valid = __builtin_shufflevector (quarter, quarter, 0, 0, 1, 1, 2, 2, 3, 3);
-        }
-        else
-        {
-            for (int lane = 0; lane < 8; ++lane)
-                valid[lane] = lane < 2 * count ? reads.valid[first + lane / 2] : -1;
-        }
-
-        const Mask interpolatedLanes = t != zero;
-        const Mask silent = interpolatedLanes ? whole - 1 > valid : whole > valid;
-        Mask framePos = (reads.firstWritePos + first) + pairLanes - whole;
-        framePos = framePos < 0 ? framePos + reads.ringFrames : framePos;
-        const Mask offset = framePos & 16383;
-        const Mask inside = (offset >= 2) & (offset <= 16382) & (~interpolatedLanes | ((whole >= 2) & (whole + 2 <= valid)));
-        const Mask usable = silent | inside;
-
-        bool allUsable = true;
-        for (int lane = 0; lane < 8; lane += 2)
-            allUsable = allUsable && usable[lane] != 0;
-
-        if (! allUsable)
-        {
             skipped |= (uint64_t) 1 << (first / 8);
-            continue;
-        }
+    }
 
-        // Where each sample's points start: its farthest point's left float.
-        const float* points[4];
-        for (int s = 0; s < 4; ++s)
-            points[s] = silent[2 * s] != 0 ? nothing : reads.slots[framePos[2 * s] >> 14] + 2 * offset[2 * s] - 4;
+    return skipped;
+}
 
-        // Rows: the points of one sample, farthest first, as (left, right) quads.
-        Quad row0, row1, row2, row3;
-        std::memcpy (&row0, points[0], sizeof (Quad));
-        std::memcpy (&row1, points[1], sizeof (Quad));
-        std::memcpy (&row2, points[2], sizeof (Quad));
-        std::memcpy (&row3, points[3], sizeof (Quad));
+QV_VECTOR_CLONES uint64_t readMovingBlendedRun (const MovingReads& from, const MovingReads& to, const float* amountPairs,
+                                                float* destination) noexcept
+{
+    // The two reads of a group are independent, so their memory is waited for side by side.
+    uint64_t skipped = 0;
 
-        const Quad lowPairs = __builtin_shufflevector (row0, row1, 0, 4, 2, 6);
-        const Quad highPairs = __builtin_shufflevector (row0, row1, 1, 5, 3, 7);
-        const Quad lowPairs2 = __builtin_shufflevector (row2, row3, 0, 4, 2, 6);
-        const Quad highPairs2 = __builtin_shufflevector (row2, row3, 1, 5, 3, 7);
-        const Vec y3 = asFloats (__builtin_shufflevector (lowPairs, lowPairs2, 0, 1, 4, 5));
-        const Vec y2 = asFloats (__builtin_shufflevector (highPairs, highPairs2, 0, 1, 4, 5));
-        const Vec y1 = asFloats (__builtin_shufflevector (lowPairs, lowPairs2, 2, 3, 6, 7));
-        const Vec y0 = asFloats (__builtin_shufflevector (highPairs, highPairs2, 2, 3, 6, 7));
+    for (int first = 0; first < from.frames; first += 4)
+    {
+        Vec old, fresh;
 
-        const Vec interpolated = half * (two * t2 - t - t3) * y0 + half * (two - five * t2 + three * t3) * y1
-                                 + half * (t + four * t2 - three * t3) * y2 + half * (t3 - t2) * y3;
-        const Vec value = select (silent != 0, zero, select (t == zero, y1, interpolated));
-
-        if (count == 4)
-            store (destination + 2 * first, value);
+        if (readMovingGroup (from, first, old) && readMovingGroup (to, first, fresh))
+            storeGroup (destination + 2 * first, std::min (4, from.frames - first), old + (fresh - old) * load (amountPairs + 2 * first));
         else
-            for (int lane = 0; lane < 2 * count; ++lane)
-                destination[2 * first + lane] = value[lane];
+            skipped |= (uint64_t) 1 << (first / 8);
     }
 
     return skipped;

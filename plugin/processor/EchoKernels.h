@@ -166,6 +166,11 @@ struct MovingReads
     that is only partly valid or crosses a block edge; the caller reads those samples one by one. */
 uint64_t readMovingRun (const MovingReads& reads, float* destination) noexcept;
 
+/** As readMovingRun for two sets of reads of the same samples, blended per frame as a crossfade
+    does: destination = from + (to - from) x amount, with the amounts as (a, a) pairs. A group is
+    skipped when either of its reads would be. */
+uint64_t readMovingBlendedRun (const MovingReads& from, const MovingReads& to, const float* amountPairs, float* destination) noexcept;
+
 /** Reads two sources over a run and blends them per frame as a crossfade does:
     destination = from + (to - from) x amount, with the amounts as (a, a) pairs. */
 void readBlendedRun (const ReadSource& from, const ReadSource& to, const float* amountPairs, int frames, float* destination) noexcept;
