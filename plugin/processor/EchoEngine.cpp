@@ -631,9 +631,9 @@ void EchoEngine::refreshSides (CallState& call, uint64_t mask) noexcept
 
 bool EchoEngine::canRenderRun (const CallState& call) const noexcept
 {
-    // A crossfade reads two times per tap and stays sample by sample; a glide or a swing or
-    // steps ramp only moves the read positions from sample to sample.
-    return call.stereo && ! crossfade.isSmoothing() && ! crossfadePending;
+    // A crossfade, a glide or a swing or steps ramp only moves the read positions from sample to
+    // sample; a crossfade's two times are read tap by tap as well.
+    return call.stereo;
 }
 
 bool EchoEngine::levelsRamp (const CallState& call) const noexcept
@@ -1003,9 +1003,10 @@ bool EchoEngine::endSample (const CallState& call, const SampleFrame& frame) noe
 int EchoEngine::renderRun (CallState& call, int index, int available, bool& gateEnded) noexcept
 {
     const bool levelRamp = levelsRamp (call);
+    const bool crossfading = crossfade.isSmoothing() || crossfadePending;
 
     // A steady run goes on through the output points; the stage they move takes them itself.
-    if (! levelRamp && isSteady (call))
+    if (! levelRamp && ! crossfading && isSteady (call))
         if (const int rendered = renderSteadyRun (call, index, available); rendered > 0)
             return rendered;
 
@@ -1057,6 +1058,10 @@ int EchoEngine::renderRun (CallState& call, int index, int available, bool& gate
         run.patterns[length] = frame.pattern;
         run.swings[length] = frame.swing;
         run.steps[length] = frame.steps;
+        run.amountPairs[2 * length] = run.amountPairs[2 * length + 1] = frame.crossfadeAmount;
+        run.newDelays[length] = frame.newDelay;
+        run.newPatterns[length] = frame.newPattern;
+        shape.crossfade = shape.crossfade || frame.crossfadeAmount > 0.0f;
         shape.movingPositions = shape.movingPositions || frame.delay != cachedDelay || frame.swing != cachedSwing
                                 || frame.steps != cachedSteps;
 
@@ -1076,7 +1081,10 @@ int EchoEngine::renderRun (CallState& call, int index, int available, bool& gate
         commitLevels (call, levelsFresh, length, levelSteps);
 
     // Pass 2, tap by tap over the run; each sample's sum is still built in tap order.
-    accumulateTaps (call, shape);
+    if (shape.crossfade)
+        accumulateCrossfadeTaps (call, shape);
+    else
+        accumulateTaps (call, shape);
 
     // Pass 3, sample by sample: tone filter, mix and output.
     for (int i = 0; i < length; ++i)
@@ -1605,6 +1613,336 @@ void EchoEngine::accumulateTaps (const CallState& call, const RunShape& shape) n
             tapMeters[(size_t) tap] = std::max (tapMeters[(size_t) tap], litMax);
         else if (loud)
             tapMeters[(size_t) tap] = std::max (tapMeters[(size_t) tap], lit);
+    }
+}
+
+void EchoEngine::accumulateCrossfadeTaps (const CallState& call, const RunShape& shape) noexcept
+{
+    auto& run = scratch;
+    const int length = shape.length;
+    std::fill_n (run.sums, 2 * length, 0.0f);
+    markCrossfadeStretches (shape);
+
+    // The blended reads of a tap are summed as a straight tap whose reads need no interpolation.
+    echokernels::TapRun tapRun;
+    std::memset (&tapRun, 0, sizeof (tapRun));
+    tapRun.perFrame = true;
+    tapRun.hasMirror = shape.anyMirror;
+    tapRun.pingPongPairs = run.pingPongPairs;
+    tapRun.mirrorGainPairs = run.mirrorGainPairs;
+    tapRun.sums = run.sums;
+    tapRun.gainPairs = run.gainPairs;
+
+    // Only audible taps are read; a side that ramps is stepped even for a silent tap.
+    uint64_t rampingSides = 0;
+
+    for (int tap = 0; tap < call.sounding; ++tap)
+        if (tapSideSmoothers[(size_t) tap].isSmoothing())
+            rampingSides |= (uint64_t) 1 << tap;
+
+    for (uint64_t visit = audibleTaps | rampingSides; visit != 0; visit &= visit - 1)
+    {
+        const int tap = __builtin_ctzll (visit);
+        auto& sideSmoother = tapSideSmoothers[(size_t) tap];
+        const bool sideRamps = ((rampingSides >> tap) & 1) != 0;
+
+        if (sideRamps)
+        {
+            for (int i = 0; i < length; ++i)
+            {
+                const float side = sideSmoother.getNextValue();
+                run.sidePairs[2 * i] = 1.0f - side;
+                run.sidePairs[2 * i + 1] = side;
+            }
+        }
+
+        const float level = currentLevels[(size_t) tap];
+
+        if (level <= audibleLevel)
+            continue;
+
+        const float side = sideSmoother.getTargetValue();
+        tapRun.sidePairs = sideRamps ? run.sidePairs : (side == 0.0f ? run.leftSidePairs : (side == 1.0f ? run.rightSidePairs : fillSidePairs (side, length)));
+
+        readCrossfadeTap (tap, shape, false, run.forward);
+
+        if (shape.anyMirror)
+            readCrossfadeTap (tap, shape, true, run.mirrored);
+
+        const float lit = normGain * level;
+        float litMax = 0.0f;
+        tapRun.level = level;
+        tapRun.meter = shape.levelRamp || tapMeters[(size_t) tap] < lit;
+        tapRun.levelPairs = shape.levelRamp ? run.levelPairs[tap] : nullptr;
+        tapRun.meterLit = &litMax;
+
+        const bool loud = echokernels::accumulateTapRun (tapRun, 0, length, run.forward, shape.anyMirror ? run.mirrored : nullptr);
+
+        if (shape.levelRamp)
+            tapMeters[(size_t) tap] = std::max (tapMeters[(size_t) tap], litMax);
+        else if (loud)
+            tapMeters[(size_t) tap] = std::max (tapMeters[(size_t) tap], lit);
+    }
+}
+
+void EchoEngine::markCrossfadeStretches (const RunShape& shape) noexcept
+{
+    auto& run = scratch;
+    auto oldEnd = (int16_t) shape.length, newEnd = oldEnd, swingEnd = oldEnd;
+
+    for (int i = shape.length - 1; i >= 0; --i)
+    {
+        run.oldStretchEnds[i] = oldEnd;
+        run.newStretchEnds[i] = newEnd;
+        run.swingStretchEnds[i] = swingEnd;
+
+        if (i == 0)
+            break;
+
+        // Which reads a sample takes belongs to its stretch as well.
+        const bool both = run.steps[i] != run.steps[i - 1] || run.mirrorOn[i] != run.mirrorOn[i - 1]
+                          || (run.amountPairs[2 * i] > 0.0f) != (run.amountPairs[2 * i - 2] > 0.0f);
+
+        if (both || run.delays[i] != run.delays[i - 1] || run.patterns[i] != run.patterns[i - 1])
+            oldEnd = (int16_t) i;
+
+        if (both || run.newDelays[i] != run.newDelays[i - 1] || run.newPatterns[i] != run.newPatterns[i - 1])
+            newEnd = (int16_t) i;
+
+        if (run.swings[i] != run.swings[i - 1])
+            swingEnd = (int16_t) i;
+    }
+}
+
+void EchoEngine::readCrossfadeTap (int tap, const RunShape& shape, bool mirrored, float* reads) noexcept
+{
+    auto& run = scratch;
+    const int length = shape.length;
+    const auto stretchEnd = [&run] (int i) { return (int) std::min (run.oldStretchEnds[i], run.newStretchEnds[i]); };
+    const auto distanceAt = [&] (int i, bool atNewTime)
+    {
+        const float delay = atNewTime ? run.newDelays[i] : run.delays[i];
+        return mirrored ? mirrorDistance (tap, delay, atNewTime ? run.newPatterns[i] : run.patterns[i], run.steps[i], run.swings[i])
+                        : forwardDistance (tap, delay, run.swings[i]);
+    };
+
+    for (int i = 0; i < length;)
+    {
+        int end = stretchEnd (i);
+
+        if (mirrored && ! run.mirrorOn[i])
+        {
+            i = end;
+            continue;
+        }
+
+        const bool fresh = run.amountPairs[2 * i] > 0.0f;
+        bool swingMatters = (tap & 1) != 0;
+
+        if (mirrored)
+        {
+            // An even mirrored index gets no swing push.
+            const float index = std::max (0.0f, run.steps[i] - 1.0f - (float) tap);
+            swingMatters = index - 2.0f * std::trunc (index / 2.0f) != 0.0f;
+        }
+
+        bool moving = swingMatters && run.swingStretchEnds[i] < end;
+
+        // Short stretches one after the other (a steps ramp) are read sample by sample too.
+        if (end - i < minimumFixedStretch)
+        {
+            moving = true;
+            while (end < length && stretchEnd (end) - end < minimumFixedStretch && run.mirrorOn[end] == run.mirrorOn[i]
+                   && (run.amountPairs[2 * end] > 0.0f) == fresh)
+                end = stretchEnd (end);
+        }
+
+        if (moving && fresh)
+            readMovingBlendedStretch (tap, shape, mirrored, i, end, reads);
+        else if (moving)
+            readMovingStretch (tap, shape, mirrored, i, end, reads);
+        else if (fresh)
+            fetchBlendedStretch (positionFor (distanceAt (i, false)), positionFor (distanceAt (i, true)), shape, i, end, reads);
+        else
+            fetchStretch (positionFor (distanceAt (i, false)), shape, i, end, reads);
+
+        i = end;
+    }
+}
+
+void EchoEngine::blendNewReads (int from, int to, const float* newReads, float* reads) const noexcept
+{
+    // old + (new - old) x amount, with every amount above 0.
+    const float* amounts = scratch.amountPairs;
+
+    for (int k = 2 * from; k < 2 * to; ++k)
+        reads[k] = reads[k] + (newReads[k] - reads[k]) * amounts[k];
+}
+
+void EchoEngine::fetchBlendedStretch (const TapPosition& from, const TapPosition& to, const RunShape& shape, int first, int end,
+                                      float* destination) noexcept
+{
+    if (validityOf (from, shape) != RunValidity::all || validityOf (to, shape) != RunValidity::all)
+    {
+        // Reads at the edge of the valid history: each on its own, then the blend.
+        fetchStretch (from, shape, first, end, destination);
+        fetchStretch (to, shape, first, end, scratch.newReads);
+        blendNewReads (first, end, scratch.newReads, destination);
+        return;
+    }
+
+    const echokernels::ReadSource fromSource { nullptr, from.weights, from.fraction != 0.0f };
+    const echokernels::ReadSource toSource { nullptr, to.weights, to.fraction != 0.0f };
+    int i = first;
+
+    while (i < end)
+    {
+        const int writePosition = shape.firstWritePos + i;
+        const int frames = std::min ({ end - i, directFrames (from, writePosition), directFrames (to, writePosition) });
+
+        if (frames > 0)
+        {
+            auto fromStretch = fromSource;
+            auto toStretch = toSource;
+            fromStretch.frame = frameAt (wrapBack (writePosition - from.whole));
+            toStretch.frame = frameAt (wrapBack (writePosition - to.whole));
+            echokernels::readBlendedRun (fromStretch, toStretch, scratch.amountPairs + 2 * i, frames, destination + 2 * i);
+            i += frames;
+        }
+        else
+        {
+            float left, right, newLeft, newRight;
+            readAt (writePosition, scratch.valid[i], from, true, left, right);
+            readAt (writePosition, scratch.valid[i], to, true, newLeft, newRight);
+            const float amount = scratch.amountPairs[2 * i];
+            destination[2 * i] = left + (newLeft - left) * amount;
+            destination[2 * i + 1] = right + (newRight - right) * amount;
+            ++i;
+        }
+    }
+}
+
+void EchoEngine::fillMovingDistances (int tap, bool mirrored, bool atNewTime, int from, int to, float* distances) noexcept
+{
+    const auto& run = scratch;
+    const float* delays = atNewTime ? run.newDelays : run.delays;
+    const float* patterns = atNewTime ? run.newPatterns : run.patterns;
+    const float* swings = run.swings;
+    const float* steps = run.steps;
+    const bool stepsSettled = std::all_of (steps + from, steps + to, [first = steps[from]] (float value) { return value == first; });
+
+    if (mirrored && stepsSettled)
+    {
+        // mirrorDistance with the parts that only depend on the steps worked out once.
+        const float index = std::max (0.0f, steps[from] - 1.0f - (float) tap);
+        const float odd = index - 2.0f * std::trunc (index / 2.0f);
+        const float share = std::min (odd, 2.0f - odd);
+
+        // A swing of 0 pushes by 0 x share = 0 as well, so the loop needs no branch.
+        for (int i = from; i < to; ++i)
+            distances[i] = ((index + 0.5f * swings[i] * share) * 0.25f + 1.0f) * delays[i] + patterns[i];
+    }
+    else if (mirrored)
+    {
+        for (int i = from; i < to; ++i)
+            distances[i] = mirrorDistance (tap, delays[i], patterns[i], steps[i], swings[i]);
+    }
+    else if ((tap & 1) != 0)
+    {
+        // forwardDistance of an odd tap.
+        for (int i = from; i < to; ++i)
+            distances[i] = (((float) tap + 0.5f * swings[i]) * 0.25f + 1.0f) * delays[i];
+    }
+    else
+    {
+        for (int i = from; i < to; ++i)
+            distances[i] = forwardDistance (tap, delays[i], 0.0f);
+    }
+}
+
+echokernels::MovingReads EchoEngine::movingReadsAt (const RunShape& shape, int from, int to, const float* distances) const noexcept
+{
+    echokernels::MovingReads reads;
+    reads.frames = to - from;
+    reads.firstWritePos = shape.firstWritePos + from;
+    reads.ringFrames = ringFrames;
+    reads.maxReadDistance = maxReadDistance;
+    reads.slots = history.getSlotTable();
+    reads.distances = distances + from;
+    reads.valid = scratch.valid + from;
+    return reads;
+}
+
+void EchoEngine::readMovingStretch (int tap, const RunShape& shape, bool mirrored, int from, int to, float* destination) noexcept
+{
+    auto& run = scratch;
+    fillMovingDistances (tap, mirrored, false, from, to, run.distances);
+
+    for (uint64_t skipped = echokernels::readMovingRun (movingReadsAt (shape, from, to, run.distances), destination + 2 * from);
+         skipped != 0; skipped &= skipped - 1)
+    {
+        const int group = __builtin_ctzll (skipped);
+
+        for (int i = from + 8 * group; i < std::min (to, from + 8 * group + 8); ++i)
+            readAt (shape.firstWritePos + i, run.valid[i], positionFor (run.distances[i]), true, destination[2 * i], destination[2 * i + 1]);
+    }
+}
+
+void EchoEngine::readMovingBlendedStretch (int tap, const RunShape& shape, bool mirrored, int from, int to, float* destination) noexcept
+{
+    auto& run = scratch;
+    fillMovingDistances (tap, mirrored, false, from, to, run.distances);
+    fillMovingDistances (tap, mirrored, true, from, to, run.newDistances);
+
+    const auto skippedGroups = echokernels::readMovingBlendedRun (movingReadsAt (shape, from, to, run.distances),
+                                                                  movingReadsAt (shape, from, to, run.newDistances), run.amountPairs + 2 * from,
+                                                                  destination + 2 * from);
+
+    for (uint64_t skipped = skippedGroups; skipped != 0; skipped &= skipped - 1)
+    {
+        const int group = __builtin_ctzll (skipped);
+
+        for (int i = from + 8 * group; i < std::min (to, from + 8 * group + 8); ++i)
+        {
+            float left, right, newLeft, newRight;
+            readAt (shape.firstWritePos + i, run.valid[i], positionFor (run.distances[i]), true, left, right);
+            readAt (shape.firstWritePos + i, run.valid[i], positionFor (run.newDistances[i]), true, newLeft, newRight);
+            const float amount = run.amountPairs[2 * i];
+            destination[2 * i] = left + (newLeft - left) * amount;
+            destination[2 * i + 1] = right + (newRight - right) * amount;
+        }
+    }
+}
+
+void EchoEngine::fetchStretch (const TapPosition& position, const RunShape& shape, int from, int to, float* destination) const noexcept
+{
+    const auto validity = validityOf (position, shape);
+
+    if (validity == RunValidity::none)
+    {
+        std::fill (destination + 2 * from, destination + 2 * to, 0.0f);
+        return;
+    }
+
+    const echokernels::ReadSource source { nullptr, position.weights, position.fraction != 0.0f };
+    int i = from;
+
+    while (i < to)
+    {
+        const int frames = validity == RunValidity::all ? std::min (to - i, directFrames (position, shape.firstWritePos + i)) : 0;
+
+        if (frames > 0)
+        {
+            auto stretch = source;
+            stretch.frame = frameAt (wrapBack (shape.firstWritePos + i - position.whole));
+            echokernels::readRun (stretch, frames, destination + 2 * i);
+            i += frames;
+        }
+        else
+        {
+            readAt (shape.firstWritePos + i, scratch.valid[i], position, true, destination[2 * i], destination[2 * i + 1]);
+            ++i;
+        }
     }
 }
 

@@ -184,6 +184,8 @@ private:
         float mirrorGain = 0.0f;
         /** Tap levels and the output gain ramp: per frame in the scratch's level and gain pairs. */
         bool levelRamp = false;
+        /** Some sample of the run crossfades to a new time (amounts and new distances in the scratch). */
+        bool crossfade = false;
     };
 
     /** Whether every, no or only some samples of a run can read all points of a position. */
@@ -219,6 +221,32 @@ private:
     float toneCoefficientFor (float tone) const noexcept;
 
     void accumulateTaps (const CallState& call, const RunShape& shape) noexcept;
+    /** The tap pass of a run in which the time crossfades: each tap's reads at the old and the
+        new time are fetched over the run, blended per sample, then summed as a straight tap. */
+    void accumulateCrossfadeTaps (const CallState& call, const RunShape& shape) noexcept;
+    /** The forward or mirrored reads of one tap over a crossfading run into pairs, each sample's
+        blend of its reads at the old and the new time; samples without mirrored reads are left
+        as they are. */
+    void readCrossfadeTap (int tap, const RunShape& shape, bool mirrored, float* reads) noexcept;
+    /** Reads two positions for the samples from .. to - 1 of a run and blends them by the
+        samples' crossfade amounts into their pairs. */
+    void fetchBlendedStretch (const TapPosition& from, const TapPosition& to, const RunShape& shape, int first, int end,
+                              float* destination) noexcept;
+    /** Blends the new time's reads into the old ones over samples from .. to - 1, as a single
+        sample does. */
+    void blendNewReads (int from, int to, const float* newReads, float* reads) const noexcept;
+    /** Finds in a crossfading run the stretches over which the read distances stay put. */
+    void markCrossfadeStretches (const RunShape& shape) noexcept;
+    /** Each sample's forward or mirrored distance of a tap at the old or the new time, for the
+        samples from .. to - 1 of a run whose distances move (the swing or the steps ramp). */
+    void fillMovingDistances (int tap, bool mirrored, bool atNewTime, int from, int to, float* distances) noexcept;
+    echokernels::MovingReads movingReadsAt (const RunShape& shape, int from, int to, const float* distances) const noexcept;
+    /** Reads the samples from .. to - 1 of a run at the old time, each at its own distance. */
+    void readMovingStretch (int tap, const RunShape& shape, bool mirrored, int from, int to, float* destination) noexcept;
+    /** The same at the old and the new time, blended by the samples' crossfade amounts. */
+    void readMovingBlendedStretch (int tap, const RunShape& shape, bool mirrored, int from, int to, float* destination) noexcept;
+    /** Reads one position for the samples from .. to - 1 of a run into their pairs. */
+    void fetchStretch (const TapPosition& position, const RunShape& shape, int from, int to, float* destination) const noexcept;
     bool accumulateTapFrame (int tap, const echokernels::TapRun& tapRun, const RunShape& shape, int index) noexcept;
     bool accumulateMovingTapFrame (int tap, const echokernels::TapRun& tapRun, const RunShape& shape, int index) noexcept;
     /** Reads one position for every sample of a run into interleaved left/right pairs. */
@@ -291,6 +319,9 @@ private:
     /** The longest run while tap levels ramp: bounds the per-tap level scratch. */
     static constexpr int maxLevelRun = 128;
 
+    /** In a crossfading run, shorter stretches of settled read distances are read sample by sample. */
+    static constexpr int minimumFixedStretch = 8;
+
     /** Shorter steady runs are rendered the general way. */
     static constexpr int minimumSteadyRun = 16;
 
@@ -319,6 +350,19 @@ private:
         OutputTerms terms[maxRunLength] {};
         int32_t valid[maxRunLength] {};
         bool mirrorOn[maxRunLength] {};
+        // A crossfading run: each sample's amount and new distances, the reads at the new time,
+        // and for each sample where the stretch it starts would end: the first later sample with
+        // other old (or new) distances apart from the swing or other reads taken, and with
+        // another swing.
+        alignas (32) float amountPairs[2 * maxRunLength] {};
+        alignas (32) float newDelays[maxRunLength] {};
+        alignas (32) float newPatterns[maxRunLength] {};
+        alignas (32) float newReads[2 * maxRunLength] {};
+        alignas (32) float distances[maxRunLength] {};
+        alignas (32) float newDistances[maxRunLength] {};
+        int16_t oldStretchEnds[maxRunLength] {};
+        int16_t newStretchEnds[maxRunLength] {};
+        int16_t swingStretchEnds[maxRunLength] {};
     };
     // Value-initialised with the engine, so its pages exist before the audio thread uses them.
     RunScratch scratch {};

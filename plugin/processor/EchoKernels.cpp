@@ -40,6 +40,22 @@ QV_ALWAYS_INLINE void store (float* destination, Vec value) noexcept
     std::memcpy (destination, &value, sizeof (value));
 }
 
+/** Four stereo frames as four 64-bit lanes, for moving whole frames around. */
+typedef int64_t Quad __attribute__ ((vector_size (32)));
+/** Four floats or integers: one value for each of four samples. */
+typedef float Half __attribute__ ((vector_size (16)));
+typedef int32_t HalfMask __attribute__ ((vector_size (16)));
+
+/** Samples ahead whose history a moving read asks into the cache. */
+constexpr int movingPrefetchSamples = 32;
+
+QV_ALWAYS_INLINE Vec asFloats (Quad frames) noexcept
+{
+    Vec value;
+    std::memcpy (&value, &frames, sizeof (value));
+    return value;
+}
+
 QV_ALWAYS_INLINE Vec splat (float value) noexcept
 {
     // A broadcast of lane 0; GCC builds a list of eight equal values lane by lane.
@@ -416,6 +432,159 @@ QV_ALWAYS_INLINE void readRunKernel (const ReadSource& source, int frames, float
         readSourceFrame (source, i, destination[2 * i], destination[2 * i + 1]);
 }
 
+template <bool interpolateFrom, bool interpolateTo>
+QV_ALWAYS_INLINE void blendedRunKernel (const ReadSource& from, const ReadSource& to, const float* amountPairs, int frames,
+                                        float* destination) noexcept
+{
+    Vec fromWeights[4], toWeights[4];
+    for (int point = 0; point < 4; ++point)
+    {
+        fromWeights[point] = splat (interpolateFrom ? from.weights[point] : 0.0f);
+        toWeights[point] = splat (interpolateTo ? to.weights[point] : 0.0f);
+    }
+
+    int i = 0;
+    for (; i + 4 <= frames; i += 4)
+    {
+        const int m = 2 * i;
+        __builtin_prefetch (from.frame + m + prefetchDistance);
+        __builtin_prefetch (to.frame + m + prefetchDistance);
+        const Vec old = readFrames<interpolateFrom> (from.frame + m, fromWeights);
+        const Vec fresh = readFrames<interpolateTo> (to.frame + m, toWeights);
+        store (destination + m, old + (fresh - old) * load (amountPairs + m));
+    }
+
+    for (; i < frames; ++i)
+    {
+        float left, right, newLeft, newRight;
+        readSourceFrame (from, i, left, right);
+        readSourceFrame (to, i, newLeft, newRight);
+        destination[2 * i] = left + (newLeft - left) * amountPairs[2 * i];
+        destination[2 * i + 1] = right + (newRight - right) * amountPairs[2 * i + 1];
+    }
+}
+
+/** The reads of samples first .. first + 3 of a moving run (fewer at its end) in the pairs
+    layout: each sample's four points are eight neighbouring floats, loaded at once and transposed
+    so that the interpolation runs across the samples, with the weights and the order of a single
+    read. False, with nothing read, when a read is only partly valid or crosses a block edge. */
+QV_ALWAYS_INLINE bool readMovingGroup (const MovingReads& reads, int first, Vec& value) noexcept
+{
+    alignas (32) static const float nothing[8] {};
+    const Vec zero {}, one = splat (1.0f), limit = splat (reads.maxReadDistance);
+    const Mask pairLanes { 0, 0, 1, 1, 2, 2, 3, 3 };
+    const Vec half = splat (0.5f), two = splat (2.0f), three = splat (3.0f), four = splat (4.0f), five = splat (5.0f);
+
+    const int count = std::min (4, reads.frames - first);
+
+    // The reads move along the history at their own speed, away from where the hardware
+    // looks: ask for the points of the samples a little ahead.
+    if (const int ahead = first + movingPrefetchSamples; ahead < reads.frames)
+    {
+        const float aheadDistance = reads.distances[ahead];
+
+        if (aheadDistance >= 1.0f && aheadDistance < (float) reads.ringFrames)
+        {
+            int framePos = reads.firstWritePos + ahead - (int) aheadDistance;
+            if (framePos < 0)
+                framePos += reads.ringFrames;
+
+            if (framePos >= 0 && framePos < reads.ringFrames)
+                if (const float* block = reads.slots[framePos >> 14]; block != nullptr)
+                    __builtin_prefetch (block + 2 * (framePos & 16383));
+        }
+    }
+
+    Vec distance;
+
+    if (count == 4)
+    {
+        Half quarter;
+        std::memcpy (&quarter, reads.distances + first, sizeof (quarter));
+        distance = __builtin_shufflevector (quarter, quarter, 0, 0, 1, 1, 2, 2, 3, 3);
+    }
+    else
+    {
+        alignas (32) float distancePairs[8];
+        for (int s = 0; s < 4; ++s)
+            distancePairs[2 * s] = distancePairs[2 * s + 1] = s < count ? reads.distances[first + s] : 1.0f;
+        distance = load (distancePairs);
+    }
+
+    const Vec clamped = select (distance >= one, select (limit < distance, limit, distance), one);
+    const Mask whole = __builtin_convertvector (clamped, Mask);
+    const Vec t = clamped - __builtin_convertvector (whole, Vec);
+    const Vec t2 = t * t;
+    const Vec t3 = t2 * t;
+
+    // Each sample's frame position and what its read needs, side by side. A read beyond the
+    // valid history (and a lane past the run's end) is silent.
+    Mask valid;
+    if (count == 4)
+    {
+        HalfMask quarter;
+        std::memcpy (&quarter, reads.valid + first, sizeof (quarter));
+        valid = __builtin_shufflevector (quarter, quarter, 0, 0, 1, 1, 2, 2, 3, 3);
+    }
+    else
+    {
+        for (int lane = 0; lane < 8; ++lane)
+            valid[lane] = lane < 2 * count ? reads.valid[first + lane / 2] : -1;
+    }
+
+    const Mask interpolatedLanes = t != zero;
+    const Mask silent = interpolatedLanes ? whole - 1 > valid : whole > valid;
+    Mask framePos = (reads.firstWritePos + first) + pairLanes - whole;
+    framePos = framePos < 0 ? framePos + reads.ringFrames : framePos;
+    const Mask offset = framePos & 16383;
+    const Mask inside = (offset >= 2) & (offset <= 16382) & (~interpolatedLanes | ((whole >= 2) & (whole + 2 <= valid)));
+    const Mask usable = silent | inside;
+
+    bool allUsable = true;
+    for (int lane = 0; lane < 8; lane += 2)
+        allUsable = allUsable && usable[lane] != 0;
+
+    if (! allUsable)
+        return false;
+
+    // Where each sample's points start: its farthest point's left float.
+    const float* points[4];
+    for (int s = 0; s < 4; ++s)
+        points[s] = silent[2 * s] != 0 ? nothing : reads.slots[framePos[2 * s] >> 14] + 2 * offset[2 * s] - 4;
+
+    // Rows: the points of one sample, farthest first, as (left, right) quads.
+    Quad row0, row1, row2, row3;
+    std::memcpy (&row0, points[0], sizeof (Quad));
+    std::memcpy (&row1, points[1], sizeof (Quad));
+    std::memcpy (&row2, points[2], sizeof (Quad));
+    std::memcpy (&row3, points[3], sizeof (Quad));
+
+    const Quad lowPairs = __builtin_shufflevector (row0, row1, 0, 4, 2, 6);
+    const Quad highPairs = __builtin_shufflevector (row0, row1, 1, 5, 3, 7);
+    const Quad lowPairs2 = __builtin_shufflevector (row2, row3, 0, 4, 2, 6);
+    const Quad highPairs2 = __builtin_shufflevector (row2, row3, 1, 5, 3, 7);
+    const Vec y3 = asFloats (__builtin_shufflevector (lowPairs, lowPairs2, 0, 1, 4, 5));
+    const Vec y2 = asFloats (__builtin_shufflevector (highPairs, highPairs2, 0, 1, 4, 5));
+    const Vec y1 = asFloats (__builtin_shufflevector (lowPairs, lowPairs2, 2, 3, 6, 7));
+    const Vec y0 = asFloats (__builtin_shufflevector (highPairs, highPairs2, 2, 3, 6, 7));
+
+    const Vec interpolated = half * (two * t2 - t - t3) * y0 + half * (two - five * t2 + three * t3) * y1
+                             + half * (t + four * t2 - three * t3) * y2 + half * (t3 - t2) * y3;
+    value = select (silent != 0, zero, select (t == zero, y1, interpolated));
+    return true;
+
+}
+
+/** Stores the first count frames of a group's pairs. */
+QV_ALWAYS_INLINE void storeGroup (float* destination, int count, Vec value) noexcept
+{
+    if (count == 4)
+        store (destination, value);
+    else
+        for (int lane = 0; lane < 2 * count; ++lane)
+            destination[lane] = value[lane];
+}
+
 inline float sanitise (float sample) noexcept
 {
     return std::abs (sample) <= FLT_MAX ? sample : 0.0f;
@@ -560,6 +729,61 @@ QV_VECTOR_CLONES uint64_t accumulateMovingTap (const MovingTapRun& run, bool& lo
             *run.meterLit = std::max (*run.meterLit, litMax[lane]);
 
     return skipped;
+}
+
+QV_VECTOR_CLONES uint64_t readMovingRun (const MovingReads& reads, float* destination) noexcept
+{
+    uint64_t skipped = 0;
+
+    for (int first = 0; first < reads.frames; first += 4)
+    {
+        Vec value;
+
+        if (readMovingGroup (reads, first, value))
+            storeGroup (destination + 2 * first, std::min (4, reads.frames - first), value);
+        else
+            skipped |= (uint64_t) 1 << (first / 8);
+    }
+
+    return skipped;
+}
+
+QV_VECTOR_CLONES uint64_t readMovingBlendedRun (const MovingReads& from, const MovingReads& to, const float* amountPairs,
+                                                float* destination) noexcept
+{
+    // The two reads of a group are independent, so their memory is waited for side by side.
+    uint64_t skipped = 0;
+
+    for (int first = 0; first < from.frames; first += 4)
+    {
+        Vec old, fresh;
+
+        if (readMovingGroup (from, first, old) && readMovingGroup (to, first, fresh))
+            storeGroup (destination + 2 * first, std::min (4, from.frames - first), old + (fresh - old) * load (amountPairs + 2 * first));
+        else
+            skipped |= (uint64_t) 1 << (first / 8);
+    }
+
+    return skipped;
+}
+
+QV_VECTOR_CLONES void readBlendedRun (const ReadSource& from, const ReadSource& to, const float* amountPairs, int frames,
+                                       float* destination) noexcept
+{
+    if (from.interpolate)
+    {
+        if (to.interpolate)
+            blendedRunKernel<true, true> (from, to, amountPairs, frames, destination);
+        else
+            blendedRunKernel<true, false> (from, to, amountPairs, frames, destination);
+    }
+    else
+    {
+        if (to.interpolate)
+            blendedRunKernel<false, true> (from, to, amountPairs, frames, destination);
+        else
+            blendedRunKernel<false, false> (from, to, amountPairs, frames, destination);
+    }
 }
 
 QV_VECTOR_CLONES void readRun (const ReadSource& source, int frames, float* destination) noexcept

@@ -149,6 +149,32 @@ bool accumulateTapRun (const TapRun& run, int start, int frames, const float* fo
     when a rendered sample lit the meter. */
 uint64_t accumulateMovingTap (const MovingTapRun& run, bool& loud) noexcept;
 
+/** Reads over a run in which every sample has a read distance of its own. */
+struct MovingReads
+{
+    int frames;
+    int firstWritePos;
+    int ringFrames;
+    float maxReadDistance;
+    float* const* slots;    // the ring: each slot's block
+    const float* distances; // per sample, before the clamp to 1 .. maxReadDistance
+    const int32_t* valid;   // per sample: frames of valid history behind the write position
+};
+
+/** Reads each sample of a run at its own distance into interleaved frames, as a single read does.
+    Returns a bit for every group of eight samples (bit g for samples 8 g .. 8 g + 7) with a read
+    that is only partly valid or crosses a block edge; the caller reads those samples one by one. */
+uint64_t readMovingRun (const MovingReads& reads, float* destination) noexcept;
+
+/** As readMovingRun for two sets of reads of the same samples, blended per frame as a crossfade
+    does: destination = from + (to - from) x amount, with the amounts as (a, a) pairs. A group is
+    skipped when either of its reads would be. */
+uint64_t readMovingBlendedRun (const MovingReads& from, const MovingReads& to, const float* amountPairs, float* destination) noexcept;
+
+/** Reads two sources over a run and blends them per frame as a crossfade does:
+    destination = from + (to - from) x amount, with the amounts as (a, a) pairs. */
+void readBlendedRun (const ReadSource& from, const ReadSource& to, const float* amountPairs, int frames, float* destination) noexcept;
+
 /** Reads a source over a run into interleaved frames. */
 void readRun (const ReadSource& source, int frames, float* destination) noexcept;
 

@@ -856,6 +856,61 @@ std::vector<Scenario> blockScenarios()
     }
 
     {
+        // The echo jumps from the factory pattern to every tap, a longer time, tail, pendulum,
+        // ping-pong and swing in one block, and back: the crossfade runs while the swing, levels
+        // and sides ramp. A time change waits for a running crossfade, another one returns to
+        // the time in use, and crossfades cross the history's block edges.
+        auto factory = quietSnapshot (0.0061f);
+        setFactoryPattern (factory);
+        auto full = factory;
+        full.time = 0.0113f;
+        for (int tap = 0; tap < 64; ++tap)
+            full.levels[tap] = 0.5f;
+        full.tail = 0.85f;
+        full.pendulum = true;
+        full.pingPong = true;
+        full.swing = 0.5f;
+        auto longer = full;
+        longer.time = 0.0127f;
+        auto returned = longer;
+        returned.time = 0.0113f;
+
+        scenarios.push_back ({ "jump to every tap and back",
+                               { { 0, factory }, { 6001, full }, { 6500, longer }, { 7900, returned }, { 16100, factory },
+                                 { 32500, full } } });
+    }
+
+    {
+        // Crossfades while the history is short: after a silence the reads at the new time lie
+        // partly or wholly beyond the valid frames. The steps ramp at the same time, so the read
+        // distances move from sample to sample for the whole crossfade.
+        auto base = quietSnapshot (0.004f);
+        for (int tap = 0; tap < 24; ++tap)
+            base.levels[tap] = 0.25f + 0.02f * (float) tap;
+        base.steps = 24;
+        base.tail = 0.5f;
+        base.pendulum = true;
+        base.pingPong = true;
+        auto stretched = base;
+        stretched.time = 0.0093f;
+        stretched.swing = 0.8f;
+        stretched.steps = 33;
+        auto shrunk = stretched;
+        shrunk.time = 0.0021f;
+        shrunk.steps = 7;
+        shrunk.swing = 0.1f;
+
+        scenarios.push_back ({ "crossfades into a short history", { { 0, base }, { 8000, stretched }, { 24000, shrunk } },
+                               [] (Signal& signal)
+                               {
+                                   for (int n = 3000; n < 8300; ++n)
+                                       signal.left()[(size_t) n] = signal.right()[(size_t) n] = 0.0f;
+                                   for (int n = 20000; n < 24100; ++n)
+                                       signal.left()[(size_t) n] = signal.right()[(size_t) n] = 0.0f;
+                               } });
+    }
+
+    {
         // Non-finite input samples here and there.
         auto snapshot = quietSnapshot (0.011f);
         setFactoryPattern (snapshot);
