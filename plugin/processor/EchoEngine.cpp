@@ -35,11 +35,16 @@ int samplesFor (double seconds, double rate) noexcept
 }
 
 /** The farthest distance any read can reach with these settings, in frames. */
-double historyDemand (const EchoSnapshot& snapshot, double rate) noexcept
+double historyDemand (const EchoSnapshot& snapshot, int32_t snapshotSteps, double rate) noexcept
 {
-    const int steps = std::clamp (snapshot.steps, 1, 64);
+    const int steps = std::clamp (snapshotSteps, 1, 64);
     const double time = clampSafe (snapshot.time, 0.001f, 32.0f);
     return ((2.0 * steps - 0.5) * 0.25 + 1.0) * time * rate;
+}
+
+double historyDemand (const EchoSnapshot& snapshot, double rate) noexcept
+{
+    return historyDemand (snapshot, snapshot.steps, rate);
 }
 
 /** Catmull-Rom weights of the points at distances d - 1, d, d + 1 and d + 2 for fraction t.
@@ -343,6 +348,25 @@ void EchoEngine::process (juce::AudioBuffer<float>& buffer, int start, int count
     if (channels < 1 || count < 1)
         return;
 
+    if (points != nullptr && numPoints > 0)
+    {
+        // A point that moves the taps starts a piece as a new call would; one at the call's
+        // start, or out of order, would make a piece of no samples: such calls go piece by piece.
+        bool tapPoints = false, rising = true;
+
+        for (int n = 0; n < numPoints; ++n)
+        {
+            tapPoints = tapPoints || movesTaps (points[n]);
+            rising = rising && points[n].offset > (n > 0 ? points[n - 1].offset : 0) && points[n].offset < count;
+        }
+
+        if (tapPoints && ! rising)
+        {
+            processPieceByPiece (buffer, start, count, snapshot, points, numPoints);
+            return;
+        }
+    }
+
     history.requestFrames (snapshot.active ? historyDemand (snapshot, sampleRate) + 4.0 : 4.0, offlineRendering);
 
     const int capacity = (std::max (history.getAvailableBlocks(), 1) - 1) * blockFrames;
@@ -386,6 +410,7 @@ void EchoEngine::process (juce::AudioBuffer<float>& buffer, int start, int count
     call.start = start;
     call.points = points;
     call.numPoints = points != nullptr ? std::max (numPoints, 0) : 0;
+    call.pieceLevels = snapshot.levels;
 
     call.count = count;
     prepareCall (call, snapshot);
@@ -407,7 +432,7 @@ void EchoEngine::process (juce::AudioBuffer<float>& buffer, int start, int count
             }
         }
 
-        if (index > 0 && call.levelsMoving)
+        if (index != call.levelsFreshAt && call.levelsMoving)
             refreshLevels (call);
 
         const SampleFrame frame = beginSample (call, start + index);
@@ -438,12 +463,127 @@ void EchoEngine::takeOutputPoints (CallState& call, int index) noexcept
         toneSmoother.setTargetValue (clampSafe (point.tone, 0.0f, 1.0f));
         mixSmoother.setTargetValue (clampSafe (point.mix, 0.0f, 1.0f));
         duckingSmoother.setTargetValue (clampSafe (point.ducking, 0.0f, 1.0f));
+
+        if (movesTaps (point))
+            retargetTaps (call, point, index);
     }
 }
 
 int EchoEngine::samplesBeforeNextPoint (const CallState& call, int index) const noexcept
 {
     return call.nextPoint < call.numPoints ? std::max (1, call.points[call.nextPoint].offset - index) : call.count - index;
+}
+
+int EchoEngine::samplesBeforeNextTapPoint (const CallState& call, int index, bool crossLevels) const noexcept
+{
+    for (int n = call.nextPoint; n < call.numPoints; ++n)
+    {
+        const auto& point = call.points[n];
+        const bool barrier = crossLevels ? (point.steps > 0 && std::clamp (point.steps, 1, 64) != call.stepsTarget) : movesTaps (point);
+
+        if (barrier)
+            return std::max (1, point.offset - index);
+    }
+
+    return call.count - index;
+}
+
+void EchoEngine::retargetTaps (CallState& call, const OutputPoint& point, int index) noexcept
+{
+    // The rest of a new call's set-up would change nothing: every other value is the call's.
+    const int steps = point.steps > 0 ? std::clamp (point.steps, 1, 64) : call.stepsTarget;
+
+    if (point.levels != nullptr)
+        call.pieceLevels = point.levels;
+
+    if (steps != call.stepsTarget)
+    {
+        history.requestFrames (call.snapshot->active ? historyDemand (*call.snapshot, steps, sampleRate) + 4.0 : 4.0, offlineRendering);
+        call.capacity = (std::max (history.getAvailableBlocks(), 1) - 1) * blockFrames;
+    }
+
+    alignas (32) float levelTargets[maxTaps];
+    echokernels::limitLevels (call.pieceLevels, steps, levelTargets);
+
+    call.stepsTarget = steps;
+    stepsSmoother.setTargetValue ((float) steps);
+
+    const bool targetsKept = steps == lastStepsTarget && std::memcmp (levelTargets, lastLevelTargets, sizeof (levelTargets)) == 0;
+    const bool sameTapTargets = targetsKept && tapRampSamplesLeft == 0;
+
+    if (! targetsKept)
+    {
+        std::memcpy (lastLevelTargets, levelTargets, sizeof (levelTargets));
+        lastStepsTarget = steps;
+        // The whole call's length: the count taken off at the call's end.
+        tapRampSamplesLeft = tapRampLength + call.count;
+    }
+
+    call.levelsFreshAt = index;
+
+    if (sameTapTargets)
+    {
+        call.sounding = lastSounding;
+        call.levelsMoving = false;
+        return;
+    }
+
+    for (int tap = 0; tap < maxTaps; ++tap)
+        tapLevelSmoothers[(size_t) tap].setTargetValue (levelTargets[tap]);
+
+    call.sounding = 0;
+    for (int tap = maxTaps - 1; tap >= 0; --tap)
+    {
+        if (tap + 1 <= steps)
+        {
+            call.sounding = steps;
+            break;
+        }
+
+        if (currentLevels[(size_t) tap] != 0.0f || tapLevelSmoothers[(size_t) tap].isSmoothing()
+            || tapSideSmoothers[(size_t) tap].isSmoothing())
+        {
+            call.sounding = tap + 1;
+            break;
+        }
+    }
+
+    call.levelsMoving = false;
+    for (int tap = 0; tap < call.sounding; ++tap)
+        if (tapLevelSmoothers[(size_t) tap].isSmoothing())
+            call.levelsMoving = true;
+
+    refreshLevels (call);
+    lastSounding = call.sounding;
+}
+
+void EchoEngine::processPieceByPiece (juce::AudioBuffer<float>& buffer, int start, int count, const EchoSnapshot& snapshot,
+                                      const OutputPoint* points, int numPoints)
+{
+    EchoSnapshot piece = snapshot;
+    int from = 0;
+
+    for (int n = 0; n <= numPoints; ++n)
+    {
+        const int to = n < numPoints ? std::clamp (points[n].offset, from, count) : count;
+        process (buffer, start + from, to - from, piece);
+
+        if (n < numPoints)
+        {
+            const auto& point = points[n];
+            piece.tone = point.tone;
+            piece.mix = point.mix;
+            piece.ducking = point.ducking;
+
+            if (point.steps > 0)
+                piece.steps = point.steps;
+
+            if (point.levels != nullptr)
+                std::memcpy (piece.levels, point.levels, sizeof (piece.levels));
+        }
+
+        from = to;
+    }
 }
 
 void EchoEngine::prepareCall (CallState& call, const EchoSnapshot& snapshot)
@@ -646,7 +786,14 @@ bool EchoEngine::levelsRamp (const CallState& call) const noexcept
     return false;
 }
 
-int EchoEngine::stepLevelCopies (const CallState& call, bool levelsFresh, int limit, int& steps) noexcept
+void EchoEngine::retargetLevels (LinearSmoother* smoothers, int sounding, const float* targets) noexcept
+{
+    // Taps from the sounding count on are settled at 0 and stay there while the step count stays.
+    for (int tap = 0; tap < sounding; ++tap)
+        smoothers[tap].setTargetValue (targets[tap]);
+}
+
+int EchoEngine::stepLevelCopies (const CallState& call, int index, bool levelsFresh, int limit, int& steps) noexcept
 {
     auto& run = scratch;
     const int sounding = call.sounding;
@@ -683,8 +830,32 @@ int EchoEngine::stepLevelCopies (const CallState& call, bool levelsFresh, int li
             settledAudible |= (uint64_t) 1 << tap;
     }
 
+    int pointCursor = call.nextPoint;
+    const float* pieceLevels = call.pieceLevels;
+
     for (; i < limit; ++i)
     {
+        if (pointCursor < call.numPoints && call.points[pointCursor].offset <= index + i)
+        {
+            for (; pointCursor < call.numPoints && call.points[pointCursor].offset <= index + i; ++pointCursor)
+                if (call.points[pointCursor].levels != nullptr)
+                    pieceLevels = call.points[pointCursor].levels;
+
+            alignas (32) float targets[maxTaps];
+            echokernels::limitLevels (pieceLevels, call.stepsTarget, targets);
+            retargetLevels (levelSteppers.data(), sounding, targets);
+
+            // A settled tap may ramp from here on; its row is stepped from here.
+            for (int tap = 0; tap < sounding; ++tap)
+            {
+                if (((ramping >> tap) & 1) == 0 && levelSteppers[(size_t) tap].isSmoothing())
+                {
+                    ramping |= (uint64_t) 1 << tap;
+                    settledAudible &= ~((uint64_t) 1 << tap);
+                }
+            }
+        }
+
         uint64_t audible = settledAudible;
         ++steps;
 
@@ -705,12 +876,38 @@ int EchoEngine::stepLevelCopies (const CallState& call, bool levelsFresh, int li
     return i;
 }
 
-void EchoEngine::commitLevels (const CallState& call, bool levelsFresh, int length, int stepsTaken) noexcept
+void EchoEngine::commitLevels (CallState& call, int index, bool levelsFresh, int length, int stepsTaken) noexcept
 {
     auto& run = scratch;
     const int sounding = call.sounding;
     const int first = levelsFresh ? 1 : 0;
     const int steps = length - first;
+    const int pointsBefore = call.nextPoint;
+    const float* levelsBefore = call.pieceLevels;
+
+    // The level points the run crossed: the bookkeeping a new call there would do.
+    for (; call.nextPoint < call.numPoints && call.points[call.nextPoint].offset < index + length; ++call.nextPoint)
+    {
+        const auto& point = call.points[call.nextPoint];
+
+        if (! movesTaps (point))
+            continue;
+
+        if (point.levels != nullptr)
+            call.pieceLevels = point.levels;
+
+        alignas (32) float targets[maxTaps];
+        echokernels::limitLevels (call.pieceLevels, call.stepsTarget, targets);
+
+        if (call.stepsTarget != lastStepsTarget || std::memcmp (targets, lastLevelTargets, sizeof (targets)) != 0)
+        {
+            std::memcpy (lastLevelTargets, targets, sizeof (targets));
+            lastStepsTarget = call.stepsTarget;
+            tapRampSamplesLeft = tapRampLength + call.count;
+        }
+
+        call.levelsMoving = true;
+    }
 
     if (steps <= 0)
     {
@@ -719,18 +916,36 @@ void EchoEngine::commitLevels (const CallState& call, bool levelsFresh, int leng
         return;
     }
 
-    for (int tap = 0; tap < sounding; ++tap)
+    if (stepsTaken == steps)
     {
-        auto& smoother = tapLevelSmoothers[(size_t) tap];
-
-        if (stepsTaken == steps)
-            smoother = levelSteppers[(size_t) tap];
-        else
-            for (int step = 0; step < steps; ++step)
-                smoother.getNextValue();
-
-        currentLevels[(size_t) tap] = run.levelPairs[tap][2 * (length - 1)];
+        std::copy_n (levelSteppers.begin(), sounding, tapLevelSmoothers.begin());
     }
+    else
+    {
+        // The copies went one sample further: the run is stepped again, with the same retargets.
+        int pointCursor = pointsBefore;
+        const float* pieceLevels = levelsBefore;
+
+        for (int i = first; i < length; ++i)
+        {
+            if (pointCursor < call.numPoints && call.points[pointCursor].offset <= index + i)
+            {
+                for (; pointCursor < call.numPoints && call.points[pointCursor].offset <= index + i; ++pointCursor)
+                    if (call.points[pointCursor].levels != nullptr)
+                        pieceLevels = call.points[pointCursor].levels;
+
+                alignas (32) float targets[maxTaps];
+                echokernels::limitLevels (pieceLevels, call.stepsTarget, targets);
+                retargetLevels (tapLevelSmoothers.data(), sounding, targets);
+            }
+
+            for (int tap = 0; tap < sounding; ++tap)
+                tapLevelSmoothers[(size_t) tap].getNextValue();
+        }
+    }
+
+    for (int tap = 0; tap < sounding; ++tap)
+        currentLevels[(size_t) tap] = run.levelPairs[tap][2 * (length - 1)];
 
     // Each sample's output gain from its levels, summed in tap order as a single sample sums them;
     // the samples are independent, so the sums go side by side.
@@ -1005,21 +1220,25 @@ int EchoEngine::renderRun (CallState& call, int index, int available, bool& gate
     const bool levelRamp = levelsRamp (call);
 
     // A steady run goes on through the output points; the stage they move takes them itself.
+    // It stops before a point that moves the taps, which would change what it takes as settled.
     if (! levelRamp && isSteady (call))
-        if (const int rendered = renderSteadyRun (call, index, available); rendered > 0)
+        if (const int rendered = renderSteadyRun (call, index, std::min (available, samplesBeforeNextTapPoint (call, index, false)));
+            rendered > 0)
             return rendered;
 
     const int first = call.start + index;
-    const bool levelsFresh = index == 0;
+    const bool levelsFresh = index == call.levelsFreshAt;
     auto& run = scratch;
     const int firstWritePos = writePos;
-    int limit = std::min ({ available, samplesBeforeNextPoint (call, index), levelRamp ? maxLevelRun : maxRunLength,
-                            blockFrames - (writePos & blockMask) });
+    // While levels ramp anyway, a run goes on through points that only retarget them and the
+    // output stage; a new step count moves the sides and the pattern and ends it.
+    const int beforePoint = levelRamp ? samplesBeforeNextTapPoint (call, index, true) : samplesBeforeNextPoint (call, index);
+    int limit = std::min ({ available, beforePoint, levelRamp ? maxLevelRun : maxRunLength, blockFrames - (writePos & blockMask) });
     int levelSteps = 0;
 
     if (levelRamp)
     {
-        limit = stepLevelCopies (call, levelsFresh, limit, levelSteps);
+        limit = stepLevelCopies (call, index, levelsFresh, limit, levelSteps);
 
         if (limit == 0)
             return 0;
@@ -1039,9 +1258,19 @@ int EchoEngine::renderRun (CallState& call, int index, int available, bool& gate
     shape.levelRamp = levelRamp;
 
     int length = 0;
+    int pointCursor = call.nextPoint;
 
     while (length < limit)
     {
+        // What a new call at a point crossed here does first: retarget the output stage.
+        for (; pointCursor < call.numPoints && call.points[pointCursor].offset <= index + length; ++pointCursor)
+        {
+            const auto& point = call.points[pointCursor];
+            toneSmoother.setTargetValue (clampSafe (point.tone, 0.0f, 1.0f));
+            mixSmoother.setTargetValue (clampSafe (point.mix, 0.0f, 1.0f));
+            duckingSmoother.setTargetValue (clampSafe (point.ducking, 0.0f, 1.0f));
+        }
+
         const SampleFrame frame = beginSample (call, first + length);
         run.valid[length] = validFrames;
         shape.minValid = std::min (shape.minValid, validFrames);
@@ -1073,7 +1302,7 @@ int EchoEngine::renderRun (CallState& call, int index, int available, bool& gate
     shape.length = length;
 
     if (levelRamp)
-        commitLevels (call, levelsFresh, length, levelSteps);
+        commitLevels (call, index, levelsFresh, length, levelSteps);
 
     // Pass 2, tap by tap over the run; each sample's sum is still built in tap order.
     accumulateTaps (call, shape);

@@ -68,21 +68,26 @@ public:
     /** Unmaps every delay block (deactivation); the dry signal passes until the next prepare. */
     void releaseMemory();
 
-    /** A change of the output stage within one process call: from `offset` samples after the
-        call's start on, tone, mix and ducking head for these values, as if a new process call with
-        them (and the call's snapshot otherwise) began there. */
+    /** A change within one process call: from `offset` samples after the call's start on, the
+        output stage heads for this tone, mix and ducking, and the taps for these levels and this
+        step count, as if a new process call with them (and the call's snapshot otherwise) began
+        there. Levels and steps left out keep those of the piece before. */
     struct OutputPoint
     {
         int offset = 0;
         float tone = 0.0f, mix = 0.0f, ducking = 0.0f;
+        /** The piece's step count; 0 keeps the one of the piece before. */
+        int32_t steps = 0;
+        /** The piece's 64 tap levels; null keeps those of the piece before. */
+        const float* levels = nullptr;
     };
 
     /** Renders count samples from start, in place. Cheap to call for short pieces. */
     void process (juce::AudioBuffer<float>& buffer, int start, int count, const EchoSnapshot& snapshot);
 
     /** The same as one process call per piece between the points (the first piece with the
-        snapshot's own tone, mix and ducking), in one call: the taps are read over long runs while
-        only the output stage follows the points. Offsets must rise and lie inside the call. */
+        snapshot as it is), in one call: the taps are read over long runs across the points, and
+        the per-call set-up runs once. Offsets must rise and lie inside the call. */
     void process (juce::AudioBuffer<float>& buffer, int start, int count, const EchoSnapshot& snapshot,
                   const OutputPoint* points, int numPoints);
 
@@ -155,6 +160,10 @@ private:
         const OutputPoint* points = nullptr;
         int numPoints = 0;
         int nextPoint = 0;
+        /** The levels of the current piece (the snapshot's or a point's). */
+        const float* pieceLevels = nullptr;
+        /** The sample whose level update a piece start has made already. */
+        int levelsFreshAt = 0;
     };
 
     void clearExceptGate() noexcept;
@@ -197,20 +206,31 @@ private:
     /** Renders up to `available` samples tap by tap; returns how many were rendered and sets
         gateEnded when the gate settled at 0 on the last of them. */
     int renderRun (CallState& call, int index, int available, bool& gateEnded) noexcept;
-    /** Retargets tone, mix and ducking for the output points at or before the call's sample index. */
+    /** Retargets tone, mix and ducking, and the taps, for the points at or before the call's sample index. */
     void takeOutputPoints (CallState& call, int index) noexcept;
     /** Samples from index up to the next output point (or the call's end). */
     int samplesBeforeNextPoint (const CallState& call, int index) const noexcept;
+    /** Samples from index up to the next point that moves the taps (any with levels or steps, or
+        with crossLevels only one with another step count), or the call's end. */
+    int samplesBeforeNextTapPoint (const CallState& call, int index, bool crossLevels) const noexcept;
+    static bool movesTaps (const OutputPoint& point) noexcept { return point.levels != nullptr || point.steps > 0; }
+    /** What a new process call does to the taps at a point that gives levels or steps. */
+    void retargetTaps (CallState& call, const OutputPoint& point, int index) noexcept;
+    /** Points that break the rules (offsets not rising inside the call): rendered piece by piece. */
+    void processPieceByPiece (juce::AudioBuffer<float>& buffer, int start, int count, const EchoSnapshot& snapshot,
+                              const OutputPoint* points, int numPoints);
     /** The output stage of a steady run while tone, mix or ducking move: sample by sample. */
     void mixMovingOutputs (CallState& call, int index, int length) noexcept;
     bool levelsRamp (const CallState& call) const noexcept;
     /** Steps copies of the level smoothers over up to limit samples into the level pairs; returns
         how many samples keep the audible taps (a change of those moves the sides and is left to
         a single sample) and the steps taken. */
-    int stepLevelCopies (const CallState& call, bool levelsFresh, int limit, int& steps) noexcept;
+    int stepLevelCopies (const CallState& call, int index, bool levelsFresh, int limit, int& steps) noexcept;
     /** Moves the level smoothers and levels on by a run of length samples and works out each
-        sample's output gain into the gain pairs. */
-    void commitLevels (const CallState& call, bool levelsFresh, int length, int stepsTaken) noexcept;
+        sample's output gain into the gain pairs; takes the level points the run crossed. */
+    void commitLevels (CallState& call, int index, bool levelsFresh, int length, int stepsTaken) noexcept;
+    /** Retargets level smoothers (the first `sounding`) for a point crossed within a run. */
+    static void retargetLevels (LinearSmoother* smoothers, int sounding, const float* targets) noexcept;
     /** A run in which only the taps' sides may ramp: every stage works on the whole run.
         Returns 0 when the run would be too short to be worth it. */
     int renderSteadyRun (CallState& call, int index, int available) noexcept;

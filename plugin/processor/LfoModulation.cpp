@@ -210,3 +210,10 @@ bool isSameEchoSnapshotBesidesOutputStage (const EchoSnapshot& a, const EchoSnap
            && sameBits (a.swing, b.swing) && a.steps == b.steps && a.pingPong == b.pingPong && a.pendulum == b.pendulum
            && a.active == b.active && sameBits (a.levels, b.levels) && sameBits (a.panFlips, b.panFlips);
 }
+
+bool isSameEchoSnapshotBesidesPoints (const EchoSnapshot& a, const EchoSnapshot& b) noexcept
+{
+    return sameBits (a.time, b.time) && sameBits (a.glideBaseTime, b.glideBaseTime) && sameBits (a.tail, b.tail)
+           && sameBits (a.swing, b.swing) && a.pingPong == b.pingPong && a.pendulum == b.pendulum && a.active == b.active
+           && sameBits (a.panFlips, b.panFlips);
+}

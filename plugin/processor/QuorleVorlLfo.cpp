@@ -194,9 +194,24 @@ void QuorleVorlProcessor::renderLfoBlock (juce::AudioBuffer<float>& buffer, int 
                            }
 
                            if (pendingLength > 0 && numPoints < (int) outputPoints.size()
-                               && isSameEchoSnapshotBesidesOutputStage (modulated, pending))
+                               && isSameEchoSnapshotBesidesPoints (modulated, pending))
                            {
-                               outputPoints[(size_t) numPoints++] = { start - pendingStart, modulated.tone, modulated.mix, modulated.ducking };
+                               // Levels and steps go along only when they change: the engine then
+                               // keeps its tap set-up as it is.
+                               auto& point = outputPoints[(size_t) numPoints];
+                               point = { start - pendingStart, modulated.tone, modulated.mix, modulated.ducking };
+
+                               if (modulated.steps != latest.steps)
+                                   point.steps = modulated.steps;
+
+                               if (std::memcmp (modulated.levels, latest.levels, sizeof (modulated.levels)) != 0)
+                               {
+                                   auto& levels = pointLevels[(size_t) numPoints];
+                                   std::memcpy (levels.data(), modulated.levels, sizeof (modulated.levels));
+                                   point.levels = levels.data();
+                               }
+
+                               ++numPoints;
                                latest = modulated;
                                pendingLength += length;
                                return;
