@@ -876,16 +876,10 @@ int EchoEngine::stepLevelCopies (const CallState& call, int index, bool levelsFr
     return i;
 }
 
-void EchoEngine::commitLevels (CallState& call, int index, bool levelsFresh, int length, int stepsTaken) noexcept
+void EchoEngine::takeCrossedTapPoints (CallState& call, int fromPoint, int index, int length) noexcept
 {
-    auto& run = scratch;
-    const int sounding = call.sounding;
-    const int first = levelsFresh ? 1 : 0;
-    const int steps = length - first;
-    const int pointsBefore = call.nextPoint;
-    const float* levelsBefore = call.pieceLevels;
+    call.nextPoint = fromPoint;
 
-    // The level points the run crossed: the bookkeeping a new call there would do.
     for (; call.nextPoint < call.numPoints && call.points[call.nextPoint].offset < index + length; ++call.nextPoint)
     {
         const auto& point = call.points[call.nextPoint];
@@ -908,6 +902,16 @@ void EchoEngine::commitLevels (CallState& call, int index, bool levelsFresh, int
 
         call.levelsMoving = true;
     }
+}
+
+void EchoEngine::commitLevels (CallState& call, int index, bool levelsFresh, int length, int stepsTaken) noexcept
+{
+    auto& run = scratch;
+    const int sounding = call.sounding;
+    const int first = levelsFresh ? 1 : 0;
+    const int steps = length - first;
+    const int pointsBefore = call.nextPoint;
+    const float* levelsBefore = call.pieceLevels;
 
     if (steps <= 0)
     {
@@ -1220,9 +1224,11 @@ int EchoEngine::renderRun (CallState& call, int index, int available, bool& gate
     const bool levelRamp = levelsRamp (call);
 
     // A steady run goes on through the output points; the stage they move takes them itself.
-    // It stops before a point that moves the taps, which would change what it takes as settled.
-    if (! levelRamp && isSteady (call))
-        if (const int rendered = renderSteadyRun (call, index, std::min (available, samplesBeforeNextTapPoint (call, index, false)));
+    // It stops before a point that moves the taps, which would change what it takes as settled,
+    // unless the levels ramp anyway: then only a new step count stops it.
+    if (isSteady (call))
+        if (const int rendered = renderSteadyRun (call, index, std::min (available, samplesBeforeNextTapPoint (call, index, levelRamp)),
+                                                  levelRamp);
             rendered > 0)
             return rendered;
 
@@ -1304,6 +1310,8 @@ int EchoEngine::renderRun (CallState& call, int index, int available, bool& gate
     if (levelRamp)
         commitLevels (call, index, levelsFresh, length, levelSteps);
 
+    takeCrossedTapPoints (call, call.nextPoint, index, length);
+
     // Pass 2, tap by tap over the run; each sample's sum is still built in tap order.
     accumulateTaps (call, shape);
 
@@ -1339,7 +1347,7 @@ float EchoEngine::toneCoefficientFor (float tone) const noexcept
     return 1.0f - std::exp (-2.0f * juce::MathConstants<float>::pi * cutoff / rateFloat);
 }
 
-int EchoEngine::renderSteadyRun (CallState& call, int index, int available) noexcept
+int EchoEngine::renderSteadyRun (CallState& call, int index, int available, bool levelRamp) noexcept
 {
     const int first = call.start + index;
     auto& run = scratch;
@@ -1365,7 +1373,7 @@ int EchoEngine::renderSteadyRun (CallState& call, int index, int available) noex
     const TapPosition singlePosition = positionFor (pattern);
     const TapPosition twicePosition = positionFor (2.0f * pattern);
 
-    int length = std::min ({ available, maxRunLength, blockFrames - (writePos & blockMask) });
+    int length = std::min ({ available, levelRamp ? maxLevelRun : maxRunLength, blockFrames - (writePos & blockMask) });
     if (single)
         length = std::min (length, singlePosition.whole - 1);
     if (twice)
@@ -1376,6 +1384,20 @@ int EchoEngine::renderSteadyRun (CallState& call, int index, int available) noex
 
     if (length < 1)
         return 0;
+
+    const bool levelsFresh = index == call.levelsFreshAt;
+    const int pointsBefore = call.nextPoint;
+
+    if (levelRamp)
+    {
+        int levelSteps = 0;
+        length = stepLevelCopies (call, index, levelsFresh, length, levelSteps);
+
+        if (length == 0)
+            return 0;
+
+        commitLevels (call, index, levelsFresh, length, levelSteps);
+    }
 
     updateTapPositions (delay, swing, steps);
 
@@ -1399,6 +1421,7 @@ int EchoEngine::renderSteadyRun (CallState& call, int index, int available) noex
     shape.pingPong = pingPong;
     shape.anyMirror = pendulum > 0.0f && tail > 0.0f;
     shape.mirrorGain = tail * pendulum;
+    shape.levelRamp = levelRamp;
 
     const int capacity = call.capacity;
     const int lastTap = call.stepsTarget - 1;
@@ -1462,12 +1485,16 @@ int EchoEngine::renderSteadyRun (CallState& call, int index, int available) noex
     silentFrames = silent;
 
     accumulateTaps (call, shape);
+    const float* gainPairs = levelRamp ? run.gainPairs : nullptr;
 
     if (outputMoves)
     {
-        mixMovingOutputs (call, index, length);
+        mixMovingOutputs (call, index, length, gainPairs);
+        takeCrossedTapPoints (call, pointsBefore, index, length);
         return length;
     }
+
+    takeCrossedTapPoints (call, pointsBefore, index, length);
 
     // Tone filter, ducking, mix and output. Members are copied to locals: the output pointers
     // could alias them as far as the compiler knows.
@@ -1496,8 +1523,12 @@ int EchoEngine::renderSteadyRun (CallState& call, int index, int available) noex
     const float startFollower = follower, startLeft = stateLeft, startRight = stateRight;
     float* followed = run.envelopes;
     float* filtered = run.filtered;
-    echokernels::followAndFilter (peaks, sums, length, attack, release, gain, coefficient, follower, stateLeft, stateRight, followed,
-                                  filtered);
+    if (gainPairs != nullptr)
+        echokernels::followAndFilter (peaks, sums, length, attack, release, gainPairs, coefficient, follower, stateLeft, stateRight,
+                                      followed, filtered);
+    else
+        echokernels::followAndFilter (peaks, sums, length, attack, release, gain, coefficient, follower, stateLeft, stateRight,
+                                      followed, filtered);
     const bool finite = std::abs (stateLeft) <= largest && std::abs (stateRight) <= largest;
 
     if (finite)
@@ -1518,8 +1549,9 @@ int EchoEngine::renderSteadyRun (CallState& call, int index, int available) noex
             const float duck = 1.0f / (1.0f + 15.0f * follower) - 1.0f;
             const float wetGain = wetLevel * (1.0f + ducking * duck);
 
-            stateLeft += coefficient * (gain * sums[2 * i] - stateLeft);
-            stateRight += coefficient * (gain * sums[2 * i + 1] - stateRight);
+            const float g = gainPairs != nullptr ? gainPairs[2 * i] : gain;
+            stateLeft += coefficient * (g * sums[2 * i] - stateLeft);
+            stateRight += coefficient * (g * sums[2 * i + 1] - stateRight);
             stateLeft = std::abs (stateLeft) <= largest ? stateLeft : 0.0f;
             stateRight = std::abs (stateRight) <= largest ? stateRight : 0.0f;
 
@@ -1540,7 +1572,7 @@ int EchoEngine::renderSteadyRun (CallState& call, int index, int available) noex
     return length;
 }
 
-void EchoEngine::mixMovingOutputs (CallState& call, int index, int length) noexcept
+void EchoEngine::mixMovingOutputs (CallState& call, int index, int length, const float* gainPairs) noexcept
 {
     // Per sample what beginSample and finishSample do with the tap sums of the run; the gate and
     // the held fade are settled in a steady run. The moving state is copied to locals: the output
@@ -1589,8 +1621,9 @@ void EchoEngine::mixMovingOutputs (CallState& call, int index, int length) noexc
         const float dry = std::min (1.0f, 2.0f * (1.0f - mix));
         const float wetGain = std::min (1.0f, 2.0f * mix) * (1.0f + ducking * duck);
 
-        stateLeft += coefficient * (gain * run.sums[2 * i] - stateLeft);
-        stateRight += coefficient * (gain * run.sums[2 * i + 1] - stateRight);
+        const float g = gainPairs != nullptr ? gainPairs[2 * i] : gain;
+        stateLeft += coefficient * (g * run.sums[2 * i] - stateLeft);
+        stateRight += coefficient * (g * run.sums[2 * i + 1] - stateRight);
         stateLeft = std::abs (stateLeft) <= largest ? stateLeft : 0.0f;
         stateRight = std::abs (stateRight) <= largest ? stateRight : 0.0f;
 

@@ -220,7 +220,7 @@ private:
     void processPieceByPiece (juce::AudioBuffer<float>& buffer, int start, int count, const EchoSnapshot& snapshot,
                               const OutputPoint* points, int numPoints);
     /** The output stage of a steady run while tone, mix or ducking move: sample by sample. */
-    void mixMovingOutputs (CallState& call, int index, int length) noexcept;
+    void mixMovingOutputs (CallState& call, int index, int length, const float* gainPairs) noexcept;
     bool levelsRamp (const CallState& call) const noexcept;
     /** Steps copies of the level smoothers over up to limit samples into the level pairs; returns
         how many samples keep the audible taps (a change of those moves the sides and is left to
@@ -229,11 +229,14 @@ private:
     /** Moves the level smoothers and levels on by a run of length samples and works out each
         sample's output gain into the gain pairs; takes the level points the run crossed. */
     void commitLevels (CallState& call, int index, bool levelsFresh, int length, int stepsTaken) noexcept;
+    /** The bookkeeping of a new call at each tap point a run from index over length samples
+        crossed (from the point fromPoint on); moves the call's next point past them. */
+    void takeCrossedTapPoints (CallState& call, int fromPoint, int index, int length) noexcept;
     /** Retargets level smoothers (the first `sounding`) for a point crossed within a run. */
     static void retargetLevels (LinearSmoother* smoothers, int sounding, const float* targets) noexcept;
-    /** A run in which only the taps' sides may ramp: every stage works on the whole run.
+    /** A run in which only the taps' sides and levels may ramp: every stage works on the whole run.
         Returns 0 when the run would be too short to be worth it. */
-    int renderSteadyRun (CallState& call, int index, int available) noexcept;
+    int renderSteadyRun (CallState& call, int index, int available, bool levelRamp) noexcept;
     bool isSteady (const CallState& call) const noexcept;
     void updateToneCoefficient (float tone) noexcept;
     float toneCoefficientFor (float tone) const noexcept;

@@ -199,6 +199,11 @@ QV_ALWAYS_INLINE bool tapRunWithMode (const TapRun& run, int start, int frames, 
     if (run.perFrame && run.levelPairs != nullptr)
         return tapRunKernel<interpolateForward, mirrorMode, true, true, false, true> (run, start, frames, forward, mirror);
 
+    // Levels ramp in a run whose side, ping-pong and mirror gain stay put.
+    if (run.levelPairs != nullptr)
+        return run.pingPong == 0.0f ? tapRunKernel<interpolateForward, mirrorMode, false, true, true, true> (run, start, frames, forward, mirror)
+                                    : tapRunKernel<interpolateForward, mirrorMode, false, true, false, true> (run, start, frames, forward, mirror);
+
     if (run.perFrame)
         return run.meter ? tapRunKernel<interpolateForward, mirrorMode, true, true> (run, start, frames, forward, mirror)
                          : tapRunKernel<interpolateForward, mirrorMode, true, false> (run, start, frames, forward, mirror);
@@ -602,19 +607,23 @@ QV_VECTOR_CLONES void limitLevels (const float* levels, int steps, float* target
     }
 }
 
-QV_VECTOR_CLONES void followAndFilter (const float* peaks, const float* sums, int frames, float attack, float release, float gain,
-                                       float coefficient, float& follower, float& stateLeft, float& stateRight, float* envelopes,
-                                       float* filtered) noexcept
+namespace
+{
+template <bool perFrameGain>
+QV_ALWAYS_INLINE void followAndFilterKernel (const float* peaks, const float* sums, int frames, float attack, float release, float gain,
+                                             const float* gainPairs, float coefficient, float& follower, float& stateLeft,
+                                             float& stateRight, float* envelopes, float* filtered) noexcept
 {
     float envelope = follower, left = stateLeft, right = stateRight;
 
     for (int i = 0; i < frames; ++i)
     {
         const float peak = peaks[i];
+        const float g = perFrameGain ? gainPairs[2 * i] : gain;
         envelope += (peak - envelope) * (peak > envelope ? attack : release);
         envelopes[i] = envelope;
-        left += coefficient * (gain * sums[2 * i] - left);
-        right += coefficient * (gain * sums[2 * i + 1] - right);
+        left += coefficient * (g * sums[2 * i] - left);
+        right += coefficient * (g * sums[2 * i + 1] - right);
         filtered[2 * i] = left;
         filtered[2 * i + 1] = right;
     }
@@ -622,5 +631,22 @@ QV_VECTOR_CLONES void followAndFilter (const float* peaks, const float* sums, in
     follower = envelope;
     stateLeft = left;
     stateRight = right;
+}
+} // namespace
+
+QV_VECTOR_CLONES void followAndFilter (const float* peaks, const float* sums, int frames, float attack, float release, float gain,
+                                       float coefficient, float& follower, float& stateLeft, float& stateRight, float* envelopes,
+                                       float* filtered) noexcept
+{
+    followAndFilterKernel<false> (peaks, sums, frames, attack, release, gain, nullptr, coefficient, follower, stateLeft, stateRight,
+                                  envelopes, filtered);
+}
+
+QV_VECTOR_CLONES void followAndFilter (const float* peaks, const float* sums, int frames, float attack, float release,
+                                       const float* gainPairs, float coefficient, float& follower, float& stateLeft, float& stateRight,
+                                       float* envelopes, float* filtered) noexcept
+{
+    followAndFilterKernel<true> (peaks, sums, frames, attack, release, 0.0f, gainPairs, coefficient, follower, stateLeft, stateRight,
+                                 envelopes, filtered);
 }
 } // namespace echokernels

@@ -47,7 +47,7 @@ struct TapRun
     /** Pairs of sums of the whole run. */
     float* sums;
 
-    /** While tap levels ramp (only with perFrame): the tap's level per frame as (l, l) pairs and
+    /** While tap levels ramp: the tap's level per frame as (l, l) pairs and
         the output gain per frame as (g, g) pairs, instead of the constant level. The loudest
         g x l among the frames that lit the meter is then kept in meterLit (never lowered). */
     const float* levelPairs;
@@ -171,6 +171,10 @@ void limitLevels (const float* levels, int steps, float* targets) noexcept;
     pairs of filtered values out), with the engine's own per-sample formulas. */
 void followAndFilter (const float* peaks, const float* sums, int frames, float attack, float release, float gain, float coefficient,
                       float& follower, float& stateLeft, float& stateRight, float* envelopes, float* filtered) noexcept;
+
+/** The same with each frame's output gain from (g, g) pairs, while tap levels ramp. */
+void followAndFilter (const float* peaks, const float* sums, int frames, float attack, float release, const float* gainPairs,
+                      float coefficient, float& follower, float& stateLeft, float& stateRight, float* envelopes, float* filtered) noexcept;
 
 /** Non-finite input samples as 0, and each frame's peak; returns the smallest peak. */
 float sanitiseInputs (const float* left, const float* right, int frames, float* cleanLeft, float* cleanRight, float* peaks) noexcept;
