@@ -793,47 +793,82 @@ void EchoEngine::retargetLevels (LinearSmoother* smoothers, int sounding, const 
         smoothers[tap].setTargetValue (targets[tap]);
 }
 
-int EchoEngine::stepLevelCopies (const CallState& call, int index, bool levelsFresh, int limit, int& steps) noexcept
+void EchoEngine::retargetRamps (int sounding, const float* targets) noexcept
 {
-    auto& run = scratch;
-    const int sounding = call.sounding;
-    std::copy_n (tapLevelSmoothers.begin(), sounding, levelSteppers.begin());
-    steps = 0;
-    int i = 0;
-
-    // The first sample of a call has had its update already.
-    if (levelsFresh && limit > 0)
-    {
-        for (int tap = 0; tap < sounding; ++tap)
-            run.levelPairs[tap][0] = run.levelPairs[tap][1] = currentLevels[(size_t) tap];
-        i = 1;
-    }
-
-    // A settled smoother gives its target every sample without changing: only the ramping ones
-    // are stepped.
-    uint64_t ramping = 0, settledAudible = 0;
+    // LinearSmoother::setTargetValue on the ramps side by side.
+    auto& ramps = levelRamps;
 
     for (int tap = 0; tap < sounding; ++tap)
     {
-        const auto& smoother = levelSteppers[(size_t) tap];
+        const float target = targets[tap];
 
-        if (smoother.isSmoothing())
+        if (targetsApproximatelyEqual (target, ramps.target[tap]))
+            continue;
+
+        const int length = tapLevelSmoothers[(size_t) tap].getRampLength();
+
+        if (length <= 0)
         {
-            ramping |= (uint64_t) 1 << tap;
+            ramps.current[tap] = ramps.target[tap] = target;
+            ramps.countdown[tap] = 0;
             continue;
         }
 
-        const float level = smoother.getTargetValue();
-        std::fill (run.levelPairs[tap] + 2 * i, run.levelPairs[tap] + 2 * limit, level);
+        ramps.target[tap] = target;
+        ramps.countdown[tap] = length;
+        ramps.step[tap] = (target - ramps.current[tap]) / (float) length;
+    }
+}
 
-        if (level > audibleLevel)
-            settledAudible |= (uint64_t) 1 << tap;
+void EchoEngine::holdSettledRows (int sounding, int from, uint32_t rampingGroups) noexcept
+{
+    // A settled tap's row holds its level up to the end; a row that does so already is kept, so
+    // that taps which stay put cost nothing from run to run.
+    for (int tap = 0; tap < maxTaps; ++tap)
+    {
+        if (((rampingGroups >> (tap / 8)) & 1) != 0)
+        {
+            rowFrom[(size_t) tap] = std::numeric_limits<int>::max(); // the ramps write over it
+            continue;
+        }
+
+        if (tap >= sounding)
+            continue;
+
+        const float level = levelRamps.target[tap];
+
+        if (rowFrom[(size_t) tap] <= from && std::memcmp (&rowLevels[(size_t) tap], &level, sizeof (level)) == 0)
+            continue;
+
+        float* row = scratch.levelPairs[tap];
+        std::fill (row + 2 * from, row + levelRowLength, level);
+        rowLevels[(size_t) tap] = level;
+        rowFrom[(size_t) tap] = from;
+    }
+}
+
+int EchoEngine::stepLevelCopies (const CallState& call, int index, bool levelsFresh, int limit, int& steps) noexcept
+{
+    auto& ramps = levelRamps;
+    const int sounding = call.sounding;
+    const uint64_t considered = sounding >= 64 ? ~(uint64_t) 0 : ((uint64_t) 1 << sounding) - 1;
+
+    for (int tap = 0; tap < maxTaps; ++tap)
+    {
+        const auto& smoother = tapLevelSmoothers[(size_t) tap];
+        ramps.current[tap] = smoother.getCurrentValue();
+        ramps.target[tap] = smoother.getTargetValue();
+        ramps.step[tap] = smoother.getStep();
+        ramps.countdown[tap] = smoother.getRemainingSteps();
     }
 
+    // The first sample of a call has had its update already.
+    const int first = levelsFresh && limit > 0 ? 1 : 0;
+    int i = first;
     int pointCursor = call.nextPoint;
     const float* pieceLevels = call.pieceLevels;
 
-    for (; i < limit; ++i)
+    while (i < limit)
     {
         if (pointCursor < call.numPoints && call.points[pointCursor].offset <= index + i)
         {
@@ -843,36 +878,55 @@ int EchoEngine::stepLevelCopies (const CallState& call, int index, bool levelsFr
 
             alignas (32) float targets[maxTaps];
             echokernels::limitLevels (pieceLevels, call.stepsTarget, targets);
-            retargetLevels (levelSteppers.data(), sounding, targets);
+            retargetRamps (sounding, targets);
+        }
 
-            // A settled tap may ramp from here on; its row is stepped from here.
-            for (int tap = 0; tap < sounding; ++tap)
+        const int end = pointCursor < call.numPoints ? std::min (limit, call.points[pointCursor].offset - index) : limit;
+
+        // Only groups of eight taps with a ramp in them are stepped.
+        uint32_t groups = 0;
+        uint64_t settledAudible = 0, settled = 0;
+
+        for (int tap = 0; tap < sounding; ++tap)
+            if (ramps.countdown[tap] > 0)
+                groups |= 1u << (tap / 8);
+
+        for (int tap = 0; tap < sounding; ++tap)
+        {
+            if (((groups >> (tap / 8)) & 1) == 0)
             {
-                if (((ramping >> tap) & 1) == 0 && levelSteppers[(size_t) tap].isSmoothing())
-                {
-                    ramping |= (uint64_t) 1 << tap;
-                    settledAudible &= ~((uint64_t) 1 << tap);
-                }
+                settled |= (uint64_t) 1 << tap;
+                if (ramps.target[tap] > audibleLevel)
+                    settledAudible |= (uint64_t) 1 << tap;
             }
         }
 
-        uint64_t audible = settledAudible;
-        ++steps;
+        holdSettledRows (sounding, i, groups);
 
-        for (uint64_t taps = ramping; taps != 0; taps &= taps - 1)
-        {
-            const int tap = __builtin_ctzll (taps);
-            const float level = levelSteppers[(size_t) tap].getNextValue();
-            run.levelPairs[tap][2 * i] = run.levelPairs[tap][2 * i + 1] = level;
-
-            if (level > audibleLevel)
-                audible |= (uint64_t) 1 << tap;
-        }
-
-        if (audible != audibleTaps)
+        if (((settledAudible ^ audibleTaps) & settled) != 0)
             break;
+
+        const int stepped = echokernels::stepLevelRamps (ramps, groups, &scratch.levelPairs[0][0], levelRowLength, i, end - i,
+                                                         audibleTaps, considered & ~settled, audibleLevel);
+        i += stepped;
+
+        if (i < end)
+            break; // the audible taps change at sample i: it is left to a single sample
     }
 
+    if (first == 1)
+    {
+        for (int tap = 0; tap < sounding; ++tap)
+        {
+            const float level = currentLevels[(size_t) tap];
+            float* row = scratch.levelPairs[tap];
+            const bool held = std::memcmp (&rowLevels[(size_t) tap], &level, sizeof (level)) == 0;
+            row[0] = row[1] = level;
+            rowFrom[(size_t) tap] = held && rowFrom[(size_t) tap] <= 1 ? 0 : std::max (rowFrom[(size_t) tap], 1);
+        }
+    }
+
+    steps = i - first;
     return i;
 }
 
@@ -922,7 +976,9 @@ void EchoEngine::commitLevels (CallState& call, int index, bool levelsFresh, int
 
     if (stepsTaken == steps)
     {
-        std::copy_n (levelSteppers.begin(), sounding, tapLevelSmoothers.begin());
+        for (int tap = 0; tap < sounding; ++tap)
+            tapLevelSmoothers[(size_t) tap].restore (levelRamps.current[tap], levelRamps.target[tap], levelRamps.step[tap],
+                                                     levelRamps.countdown[tap]);
     }
     else
     {

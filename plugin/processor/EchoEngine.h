@@ -234,6 +234,11 @@ private:
     void takeCrossedTapPoints (CallState& call, int fromPoint, int index, int length) noexcept;
     /** Retargets level smoothers (the first `sounding`) for a point crossed within a run. */
     static void retargetLevels (LinearSmoother* smoothers, int sounding, const float* targets) noexcept;
+    /** retargetLevels on the level ramps of a run. */
+    void retargetRamps (int sounding, const float* targets) noexcept;
+    /** Fills the rows of settled taps outside rampingGroups (bit g: taps 8 g .. 8 g + 7) with
+        their level from sample `from` on, unless they hold it already. */
+    void holdSettledRows (int sounding, int from, uint32_t rampingGroups) noexcept;
     /** A run in which only the taps' sides and levels may ramp: every stage works on the whole run.
         Returns 0 when the run would be too short to be worth it. */
     int renderSteadyRun (CallState& call, int index, int available, bool levelRamp) noexcept;
@@ -263,7 +268,11 @@ private:
     bool offlineRendering = false;
     std::array<LinearSmoother, maxTaps> tapLevelSmoothers;
     std::array<LinearSmoother, maxTaps> tapSideSmoothers;
-    std::array<LinearSmoother, maxTaps> levelSteppers;
+    /** The level smoothers as a run steps them, side by side. */
+    echokernels::LevelRamps levelRamps {};
+    /** Each row of the level scratch holds rowLevels[tap] from sample rowFrom[tap] on. */
+    std::array<float, maxTaps> rowLevels {};
+    std::array<int, maxTaps> rowFrom {};
     LinearSmoother toneSmoother, mixSmoother, tailSmoother, pingPongSmoother, pendulumSmoother, stepsSmoother;
     LinearSmoother swingSmoother;
     LinearSmoother duckingSmoother;
@@ -313,6 +322,9 @@ private:
 
     /** The longest run while tap levels ramp: bounds the per-tap level scratch. */
     static constexpr int maxLevelRun = 128;
+    /** Floats in a row of the level scratch: pairs for the longest run, and eight more samples
+        that the ramps may step past its end. */
+    static constexpr int levelRowLength = 2 * maxLevelRun + 16;
 
     /** Shorter steady runs are rendered the general way. */
     static constexpr int minimumSteadyRun = 16;
@@ -337,7 +349,7 @@ private:
         alignas (32) float steps[maxRunLength] {};
         alignas (32) float envelopes[maxRunLength] {};
         alignas (32) float filtered[2 * maxRunLength] {};
-        alignas (32) float levelPairs[maxTaps][2 * maxLevelRun] {};
+        alignas (32) float levelPairs[maxTaps][levelRowLength] {};
         alignas (32) float gainPairs[2 * maxLevelRun] {};
         OutputTerms terms[maxRunLength] {};
         int32_t valid[maxRunLength] {};

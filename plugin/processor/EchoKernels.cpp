@@ -649,4 +649,140 @@ QV_VECTOR_CLONES void followAndFilter (const float* peaks, const float* sums, in
     followAndFilterKernel<true> (peaks, sums, frames, attack, release, 0.0f, gainPairs, coefficient, follower, stateLeft, stateRight,
                                  envelopes, filtered);
 }
+
+namespace
+{
+/** Lane k of each of eight vectors into vector k: rows of eight samples per tap from eight
+    samples of eight taps. */
+QV_ALWAYS_INLINE void transpose (const Vec* in, Vec* out) noexcept
+{
+    Vec t[8], u[8];
+    for (int pair = 0; pair < 4; ++pair)
+    {
+        t[2 * pair] = __builtin_shufflevector (in[2 * pair], in[2 * pair + 1], 0, 8, 1, 9, 4, 12, 5, 13);
+        t[2 * pair + 1] = __builtin_shufflevector (in[2 * pair], in[2 * pair + 1], 2, 10, 3, 11, 6, 14, 7, 15);
+    }
+
+    for (int half = 0; half < 2; ++half)
+    {
+        const int b = 4 * half;
+        u[b] = __builtin_shufflevector (t[b], t[b + 2], 0, 1, 8, 9, 4, 5, 12, 13);
+        u[b + 1] = __builtin_shufflevector (t[b], t[b + 2], 2, 3, 10, 11, 6, 7, 14, 15);
+        u[b + 2] = __builtin_shufflevector (t[b + 1], t[b + 3], 0, 1, 8, 9, 4, 5, 12, 13);
+        u[b + 3] = __builtin_shufflevector (t[b + 1], t[b + 3], 2, 3, 10, 11, 6, 7, 14, 15);
+    }
+
+    for (int k = 0; k < 4; ++k)
+    {
+        out[k] = __builtin_shufflevector (u[k], u[k + 4], 0, 1, 2, 3, 8, 9, 10, 11);
+        out[k + 4] = __builtin_shufflevector (u[k], u[k + 4], 4, 5, 6, 7, 12, 13, 14, 15);
+    }
+}
+
+QV_ALWAYS_INLINE Mask lanesOf (uint64_t bits, int group) noexcept
+{
+    const uint32_t byte = (uint32_t) (bits >> (8 * group)) & 0xffu;
+    Mask lanes;
+    for (int lane = 0; lane < 8; ++lane)
+        lanes[lane] = ((byte >> lane) & 1u) != 0 ? -1 : 0;
+    return lanes;
+}
+
+QV_ALWAYS_INLINE bool anyLane (Mask value) noexcept
+{
+    int32_t any = 0;
+    for (int lane = 0; lane < 8; ++lane)
+        any |= value[lane];
+    return any != 0;
+}
+
+QV_ALWAYS_INLINE Mask loadMask (const int32_t* source) noexcept
+{
+    Mask value;
+    std::memcpy (&value, source, sizeof (value));
+    return value;
+}
+} // namespace
+
+QV_VECTOR_CLONES int stepLevelRamps (LevelRamps& ramps, uint32_t groups, float* rows, int rowStride, int start, int frames,
+                                     uint64_t audible, uint64_t considered, float threshold) noexcept
+{
+    const Vec limit = splat (threshold);
+    const Mask zero {};
+    const Mask one = zero + 1;
+
+    for (int first = 0; first < frames; first += 8)
+    {
+        const int count = std::min (8, frames - first);
+        Vec values[8][8]; // [group][sample], the lanes are taps
+        Mask differs[8] {};
+
+        for (uint32_t visit = groups; visit != 0; visit &= visit - 1)
+        {
+            const int group = __builtin_ctz (visit);
+            const int base = 8 * group;
+            Vec current = load (ramps.current + base);
+            Mask countdown = loadMask (ramps.countdown + base);
+            const Vec target = load (ramps.target + base);
+            const Vec step = load (ramps.step + base);
+            const Mask expected = lanesOf (audible, group);
+            const Mask checked = lanesOf (considered, group);
+
+            for (int j = 0; j < 8; ++j)
+            {
+                // LinearSmoother::getNextValue, lane by lane.
+                const Mask active = countdown > zero;
+                countdown = active ? countdown - one : countdown;
+                const Vec next = select (countdown > zero, current + step, target);
+                current = select (active, next, current);
+                const Vec value = select (active, current, target);
+                values[group][j] = value;
+                differs[j] |= ((value > limit) ^ expected) & checked;
+            }
+        }
+
+        int taken = count;
+        for (int j = 0; j < count; ++j)
+        {
+            if (anyLane (differs[j]))
+            {
+                taken = j;
+                break;
+            }
+        }
+
+        for (uint32_t visit = groups; visit != 0; visit &= visit - 1)
+        {
+            const int group = __builtin_ctz (visit);
+            const int base = 8 * group;
+
+            Vec perTap[8];
+            transpose (values[group], perTap);
+
+            for (int k = 0; k < 8; ++k)
+            {
+                float* row = rows + (size_t) (base + k) * (size_t) rowStride + 2 * (start + first);
+                store (row, __builtin_shufflevector (perTap[k], perTap[k], 0, 0, 1, 1, 2, 2, 3, 3));
+                store (row + 8, __builtin_shufflevector (perTap[k], perTap[k], 4, 4, 5, 5, 6, 6, 7, 7));
+            }
+
+            // The state after the samples taken: the last value taken is the current one of a
+            // ramp still running, and a settled ramp keeps its own.
+            if (taken > 0)
+            {
+                const Mask before = loadMask (ramps.countdown + base);
+                const Mask steps = zero + taken;
+                const Mask after = before > steps ? before - steps : zero;
+                const Vec current = load (ramps.current + base);
+                store (ramps.current + base, select (before > zero, values[group][taken - 1], current));
+                std::memcpy (ramps.countdown + base, &after, sizeof (after));
+            }
+        }
+
+        if (taken < count)
+            return first + taken;
+    }
+
+    return frames;
+}
 } // namespace echokernels

@@ -84,6 +84,25 @@ struct MovingTapRun
     float* meterLit;
 };
 
+/** Linear level ramps of the 64 taps side by side: each tap is a LinearSmoother's state, stepped
+    with its arithmetic (the last step lands on the target, a settled ramp gives its target). */
+struct LevelRamps
+{
+    alignas (32) float current[64];
+    alignas (32) float target[64];
+    alignas (32) float step[64];
+    alignas (32) int32_t countdown[64];
+};
+
+/** Steps the ramps of the taps in `groups` (bit g: taps 8 g .. 8 g + 7) over up to `frames`
+    samples and writes each of those taps' levels as (l, l) pairs into its row (rows + tap x
+    rowStride) from sample `start` on; up to 7 samples past the end may be written as well.
+    Stops before the first sample at which a tap in `considered` of those groups is above
+    `threshold` other than as `audible` says; returns the samples stepped, after which the
+    ramps are left. */
+int stepLevelRamps (LevelRamps& ramps, uint32_t groups, float* rows, int rowStride, int start, int frames, uint64_t audible,
+                    uint64_t considered, float threshold) noexcept;
+
 /** Catmull-Rom over the four points, in the one order every read uses. */
 inline float interpolate (const float* weights, float y0, float y1, float y2, float y3) noexcept
 {
