@@ -474,6 +474,24 @@ int EchoEngine::samplesBeforeNextPoint (const CallState& call, int index) const 
     return call.nextPoint < call.numPoints ? std::max (1, call.points[call.nextPoint].offset - index) : call.count - index;
 }
 
+bool EchoEngine::outputPointsMove (const CallState& call, int index, int length) const noexcept
+{
+    // A point whose values are the targets already retargets nothing.
+    const float tone = toneSmoother.getTargetValue(), mix = mixSmoother.getTargetValue(), ducking = duckingSmoother.getTargetValue();
+
+    for (int n = call.nextPoint; n < call.numPoints && call.points[n].offset < index + length; ++n)
+    {
+        const auto& point = call.points[n];
+
+        if (! targetsApproximatelyEqual (clampSafe (point.tone, 0.0f, 1.0f), tone)
+            || ! targetsApproximatelyEqual (clampSafe (point.mix, 0.0f, 1.0f), mix)
+            || ! targetsApproximatelyEqual (clampSafe (point.ducking, 0.0f, 1.0f), ducking))
+            return true;
+    }
+
+    return false;
+}
+
 int EchoEngine::samplesBeforeNextTapPoint (const CallState& call, int index, bool crossLevels) const noexcept
 {
     for (int n = call.nextPoint; n < call.numPoints; ++n)
@@ -1459,7 +1477,7 @@ int EchoEngine::renderSteadyRun (CallState& call, int index, int available, bool
 
     // Tone, mix and ducking may move within the run, by their ramps or at output points.
     const bool outputMoves = toneSmoother.isSmoothing() || mixSmoother.isSmoothing() || duckingSmoother.isSmoothing()
-                             || samplesBeforeNextPoint (call, index) < length;
+                             || outputPointsMove (call, index, length);
     if (! outputMoves)
         updateToneCoefficient (toneSmoother.getTargetValue());
 

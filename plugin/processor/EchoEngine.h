@@ -213,6 +213,8 @@ private:
     /** Samples from index up to the next point that moves the taps (any with levels or steps, or
         with crossLevels only one with another step count), or the call's end. */
     int samplesBeforeNextTapPoint (const CallState& call, int index, bool crossLevels) const noexcept;
+    /** Whether a point within the run from index over length samples retargets tone, mix or ducking. */
+    bool outputPointsMove (const CallState& call, int index, int length) const noexcept;
     static bool movesTaps (const OutputPoint& point) noexcept { return point.levels != nullptr || point.steps > 0; }
     /** What a new process call does to the taps at a point that gives levels or steps. */
     void retargetTaps (CallState& call, const OutputPoint& point, int index) noexcept;

@@ -92,21 +92,33 @@ EchoSnapshot applyLfoModulation (const EchoSnapshot& snapshot,
     if (tapsWindow)
     {
         const auto steps = result.steps;
-        std::array<float, numLfos> centres {};
+        const int lastWindowTap = std::min (steps, numTaps) - 1;
+        float weights[numTaps] {};
+
         for (int n = 0; n < numLfos; ++n)
-            centres[(size_t) n] = clampTo ((inputs.values[(size_t) n] + 1.0f) * 0.5f, -windowHalfWidth, 1.0f + windowHalfWidth);
+        {
+            if (inputs.destinations[(size_t) n] != taps)
+                continue;
+
+            const auto centre = clampTo ((inputs.values[(size_t) n] + 1.0f) * 0.5f, -windowHalfWidth, 1.0f + windowHalfWidth);
+
+            // Only taps near the centre can be inside the window; one tap more on either side
+            // than the window's width covers every rounding. The others would add 0 to a sum
+            // that is never -0, which leaves it as it is.
+            const double spread = (double) std::max (steps - 1, 1);
+            const int from = std::max (0, (int) std::floor (((double) centre - (double) windowHalfWidth) * spread) - 1);
+            const int to = std::min (lastWindowTap, (int) std::ceil (((double) centre + (double) windowHalfWidth) * spread) + 1);
+
+            for (int k = from; k <= to; ++k)
+            {
+                const auto position = steps == 1 ? 0.5f : (float) k / (float) (steps - 1);
+                weights[k] += windowGain (std::abs (position - centre)) * inputs.depths[(size_t) n];
+            }
+        }
 
         for (int k = 0; k < numTaps; ++k)
         {
-            float weight = 0.0f;
-            if (k < steps)
-            {
-                const auto position = steps == 1 ? 0.5f : (float) k / (float) (steps - 1);
-                for (int n = 0; n < numLfos; ++n)
-                    if (inputs.destinations[(size_t) n] == taps)
-                        weight += windowGain (std::abs (position - centres[(size_t) n])) * inputs.depths[(size_t) n];
-            }
-
+            const auto weight = weights[k];
             const auto level = std::max (result.levels[k], 0.0f);
             const auto amount = clampTo (weight, -1.0f, 1.0f);
             const auto raised = amount < 0.0f ? level * (1.0f + amount)
