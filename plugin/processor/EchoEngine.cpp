@@ -811,8 +811,9 @@ void EchoEngine::retargetLevels (LinearSmoother* smoothers, int sounding, const 
         smoothers[tap].setTargetValue (targets[tap]);
 }
 
-void EchoEngine::retargetRamps (int sounding, const float* targets) noexcept
+bool EchoEngine::retargetRamps (int sounding, const float* targets) noexcept
 {
+    bool jumped = false;
     // LinearSmoother::setTargetValue on the ramps side by side.
     auto& ramps = levelRamps;
 
@@ -820,7 +821,7 @@ void EchoEngine::retargetRamps (int sounding, const float* targets) noexcept
     {
         const float target = targets[tap];
 
-        if (targetsApproximatelyEqual (target, ramps.target[tap]))
+        if (target == ramps.target[tap] || targetsApproximatelyEqual (target, ramps.target[tap]))
             continue;
 
         const int length = tapLevelSmoothers[(size_t) tap].getRampLength();
@@ -829,6 +830,7 @@ void EchoEngine::retargetRamps (int sounding, const float* targets) noexcept
         {
             ramps.current[tap] = ramps.target[tap] = target;
             ramps.countdown[tap] = 0;
+            jumped = true;
             continue;
         }
 
@@ -836,6 +838,8 @@ void EchoEngine::retargetRamps (int sounding, const float* targets) noexcept
         ramps.countdown[tap] = length;
         ramps.step[tap] = (target - ramps.current[tap]) / (float) length;
     }
+
+    return jumped;
 }
 
 void EchoEngine::holdSettledRows (int sounding, int from, uint32_t rampingGroups) noexcept
@@ -885,9 +889,13 @@ int EchoEngine::stepLevelCopies (const CallState& call, int index, bool levelsFr
     int i = first;
     int pointCursor = call.nextPoint;
     const float* pieceLevels = call.pieceLevels;
+    uint32_t lastGroups = ~0u;
+    uint64_t settled = 0;
 
     while (i < limit)
     {
+        bool jumped = false;
+
         if (pointCursor < call.numPoints && call.points[pointCursor].offset <= index + i)
         {
             for (; pointCursor < call.numPoints && call.points[pointCursor].offset <= index + i; ++pointCursor)
@@ -896,33 +904,40 @@ int EchoEngine::stepLevelCopies (const CallState& call, int index, bool levelsFr
 
             alignas (32) float targets[maxTaps];
             echokernels::limitLevels (pieceLevels, call.stepsTarget, targets);
-            retargetRamps (sounding, targets);
+            jumped = retargetRamps (sounding, targets);
         }
 
         const int end = pointCursor < call.numPoints ? std::min (limit, call.points[pointCursor].offset - index) : limit;
 
         // Only groups of eight taps with a ramp in them are stepped.
         uint32_t groups = 0;
-        uint64_t settledAudible = 0, settled = 0;
 
         for (int tap = 0; tap < sounding; ++tap)
             if (ramps.countdown[tap] > 0)
                 groups |= 1u << (tap / 8);
 
-        for (int tap = 0; tap < sounding; ++tap)
+        // The settled taps and their rows stay as they are while the same groups ramp.
+        if (groups != lastGroups || jumped)
         {
-            if (((groups >> (tap / 8)) & 1) == 0)
+            uint64_t settledAudible = 0;
+            settled = 0;
+
+            for (int tap = 0; tap < sounding; ++tap)
             {
-                settled |= (uint64_t) 1 << tap;
-                if (ramps.target[tap] > audibleLevel)
-                    settledAudible |= (uint64_t) 1 << tap;
+                if (((groups >> (tap / 8)) & 1) == 0)
+                {
+                    settled |= (uint64_t) 1 << tap;
+                    if (ramps.target[tap] > audibleLevel)
+                        settledAudible |= (uint64_t) 1 << tap;
+                }
             }
+
+            holdSettledRows (sounding, i, groups);
+            lastGroups = groups;
+
+            if (((settledAudible ^ audibleTaps) & settled) != 0)
+                break;
         }
-
-        holdSettledRows (sounding, i, groups);
-
-        if (((settledAudible ^ audibleTaps) & settled) != 0)
-            break;
 
         const int stepped = echokernels::stepLevelRamps (ramps, groups, &scratch.levelPairs[0][0], levelRowLength, i, end - i,
                                                          audibleTaps, considered & ~settled, audibleLevel);
@@ -989,6 +1004,7 @@ void EchoEngine::commitLevels (CallState& call, int index, bool levelsFresh, int
     {
         if (length > 0)
             run.gainPairs[0] = run.gainPairs[1] = normGain;
+        runGainMax = normGain;
         return;
     }
 
@@ -1052,6 +1068,8 @@ void EchoEngine::commitLevels (CallState& call, int index, bool levelsFresh, int
 
     if (first == 1)
         sums[0] = sums[1] = normGain;
+
+    runGainMax = echokernels::largestOf (sums, to);
 
     normGain = sums[to - 1];
 }
@@ -1845,7 +1863,8 @@ void EchoEngine::accumulateTaps (const CallState& call, const RunShape& shape) n
         float litMax = 0.0f;
 
         tapRun.level = level;
-        tapRun.meter = shape.levelRamp || tapMeters[(size_t) tap] < lit;
+        tapRun.meter = shape.levelRamp ? shape.movingPositions || tapMeters[(size_t) tap] < levelRampMeterBound (tap, length)
+                                       : tapMeters[(size_t) tap] < lit;
         tapRun.perFrame = shape.perFrame || sideRamps;
         tapRun.levelPairs = shape.levelRamp ? run.levelPairs[tap] : nullptr;
         tapRun.gainPairs = run.gainPairs;
@@ -1993,6 +2012,13 @@ bool EchoEngine::accumulateMovingTapFrame (int tap, const echokernels::TapRun& t
     if (loud && tapRun.levelPairs != nullptr)
         *tapRun.meterLit = std::max (*tapRun.meterLit, tapRun.gainPairs[m] * level);
     return loud;
+}
+
+float EchoEngine::levelRampMeterBound (int tap, int length) const noexcept
+{
+    // No frame can light the meter above the largest gain times the largest level: products of
+    // non-negative floats keep their order when rounded.
+    return runGainMax * echokernels::largestOf (scratch.levelPairs[tap], 2 * length);
 }
 
 void EchoEngine::fillConstantPairs (const RunShape& shape) noexcept

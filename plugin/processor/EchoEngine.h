@@ -236,8 +236,8 @@ private:
     void takeCrossedTapPoints (CallState& call, int fromPoint, int index, int length) noexcept;
     /** Retargets level smoothers (the first `sounding`) for a point crossed within a run. */
     static void retargetLevels (LinearSmoother* smoothers, int sounding, const float* targets) noexcept;
-    /** retargetLevels on the level ramps of a run. */
-    void retargetRamps (int sounding, const float* targets) noexcept;
+    /** retargetLevels on the level ramps of a run; true when a settled level jumped (no ramp length). */
+    bool retargetRamps (int sounding, const float* targets) noexcept;
     /** Fills the rows of settled taps outside rampingGroups (bit g: taps 8 g .. 8 g + 7) with
         their level from sample `from` on, unless they hold it already. */
     void holdSettledRows (int sounding, int from, uint32_t rampingGroups) noexcept;
@@ -258,6 +258,8 @@ private:
     int directFrames (const TapPosition& position, int writePosition) const noexcept;
     int wrapBack (int position) const noexcept;
     void fillConstantPairs (const RunShape& shape) noexcept;
+    /** The most a tap's meter could show from a run of ramping levels. */
+    float levelRampMeterBound (int tap, int length) const noexcept;
     const float* fillSidePairs (float side, int length) noexcept;
 
     TapPosition positionFor (float distance) const noexcept;
@@ -275,6 +277,8 @@ private:
     /** Each row of the level scratch holds rowLevels[tap] from sample rowFrom[tap] on. */
     std::array<float, maxTaps> rowLevels {};
     std::array<int, maxTaps> rowFrom {};
+    /** The largest output gain of the last run with ramping levels. */
+    float runGainMax = 0.0f;
     LinearSmoother toneSmoother, mixSmoother, tailSmoother, pingPongSmoother, pendulumSmoother, stepsSmoother;
     LinearSmoother swingSmoother;
     LinearSmoother duckingSmoother;

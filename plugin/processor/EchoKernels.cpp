@@ -197,12 +197,19 @@ template <bool interpolateForward, int mirrorMode>
 QV_ALWAYS_INLINE bool tapRunWithMode (const TapRun& run, int start, int frames, const float* forward, const float* mirror) noexcept
 {
     if (run.perFrame && run.levelPairs != nullptr)
-        return tapRunKernel<interpolateForward, mirrorMode, true, true, false, true> (run, start, frames, forward, mirror);
+        return run.meter ? tapRunKernel<interpolateForward, mirrorMode, true, true, false, true> (run, start, frames, forward, mirror)
+                         : tapRunKernel<interpolateForward, mirrorMode, true, false, false, true> (run, start, frames, forward, mirror);
 
     // Levels ramp in a run whose side, ping-pong and mirror gain stay put.
     if (run.levelPairs != nullptr)
-        return run.pingPong == 0.0f ? tapRunKernel<interpolateForward, mirrorMode, false, true, true, true> (run, start, frames, forward, mirror)
-                                    : tapRunKernel<interpolateForward, mirrorMode, false, true, false, true> (run, start, frames, forward, mirror);
+    {
+        if (run.pingPong == 0.0f)
+            return run.meter ? tapRunKernel<interpolateForward, mirrorMode, false, true, true, true> (run, start, frames, forward, mirror)
+                             : tapRunKernel<interpolateForward, mirrorMode, false, false, true, true> (run, start, frames, forward, mirror);
+
+        return run.meter ? tapRunKernel<interpolateForward, mirrorMode, false, true, false, true> (run, start, frames, forward, mirror)
+                         : tapRunKernel<interpolateForward, mirrorMode, false, false, false, true> (run, start, frames, forward, mirror);
+    }
 
     if (run.perFrame)
         return run.meter ? tapRunKernel<interpolateForward, mirrorMode, true, true> (run, start, frames, forward, mirror)
@@ -784,5 +791,26 @@ QV_VECTOR_CLONES int stepLevelRamps (LevelRamps& ramps, uint32_t groups, float* 
     }
 
     return frames;
+}
+
+QV_VECTOR_CLONES float largestOf (const float* values, int count) noexcept
+{
+    Vec most {};
+    int i = 0;
+
+    for (; i + 8 <= count; i += 8)
+    {
+        const Vec next = load (values + i);
+        most = select (most < next, next, most);
+    }
+
+    float largest = 0.0f;
+    for (int lane = 0; lane < 8; ++lane)
+        largest = std::max (largest, most[lane]);
+
+    for (; i < count; ++i)
+        largest = std::max (largest, values[i]);
+
+    return largest;
 }
 } // namespace echokernels

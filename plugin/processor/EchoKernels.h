@@ -103,6 +103,9 @@ struct LevelRamps
 int stepLevelRamps (LevelRamps& ramps, uint32_t groups, float* rows, int rowStride, int start, int frames, uint64_t audible,
                     uint64_t considered, float threshold) noexcept;
 
+/** The largest of count values (at least 0), for values that are not NaN. */
+float largestOf (const float* values, int count) noexcept;
+
 /** Catmull-Rom over the four points, in the one order every read uses. */
 inline float interpolate (const float* weights, float y0, float y1, float y2, float y3) noexcept
 {
