@@ -1045,9 +1045,17 @@ void EchoEngine::commitLevels (CallState& call, int index, bool levelsFresh, int
     // the samples are independent, so the sums go side by side.
     float* sums = run.gainPairs;
     const int from = 2 * first, to = 2 * length;
-    std::fill (sums + from, sums + to, 0.0f);
 
-    for (int tap = 0; tap < maxTaps; ++tap)
+    // The leading taps whose rows hold one level over the run add the same squares to every sum.
+    int tap = 0;
+    float leading = 0.0f;
+
+    for (; tap < sounding && rowFrom[(size_t) tap] <= first; ++tap)
+        leading += run.levelPairs[tap][from] * run.levelPairs[tap][from];
+
+    std::fill (sums + from, sums + to, leading);
+
+    for (; tap < maxTaps; ++tap)
     {
         if (tap < sounding)
         {
