@@ -887,6 +887,9 @@ int EchoEngine::stepLevelCopies (const CallState& call, int index, bool levelsFr
     // The first sample of a call has had its update already.
     const int first = levelsFresh && limit > 0 ? 1 : 0;
     int i = first;
+
+    for (int tap = 0; tap < maxTaps; ++tap)
+        ramps.largest[tap] = first == 1 ? currentLevels[(size_t) tap] : 0.0f;
     int pointCursor = call.nextPoint;
     const float* pieceLevels = call.pieceLevels;
     uint32_t lastGroups = ~0u;
@@ -934,6 +937,12 @@ int EchoEngine::stepLevelCopies (const CallState& call, int index, bool levelsFr
 
             holdSettledRows (sounding, i, groups);
             lastGroups = groups;
+
+            for (uint64_t taps = settled; taps != 0; taps &= taps - 1)
+            {
+                const int tap = __builtin_ctzll (taps);
+                ramps.largest[tap] = std::max (ramps.largest[tap], ramps.target[tap]);
+            }
 
             if (((settledAudible ^ audibleTaps) & settled) != 0)
                 break;
@@ -1871,7 +1880,7 @@ void EchoEngine::accumulateTaps (const CallState& call, const RunShape& shape) n
         float litMax = 0.0f;
 
         tapRun.level = level;
-        tapRun.meter = shape.levelRamp ? shape.movingPositions || tapMeters[(size_t) tap] < levelRampMeterBound (tap, length)
+        tapRun.meter = shape.levelRamp ? shape.movingPositions || tapMeters[(size_t) tap] < levelRampMeterBound (tap)
                                        : tapMeters[(size_t) tap] < lit;
         tapRun.perFrame = shape.perFrame || sideRamps;
         tapRun.levelPairs = shape.levelRamp ? run.levelPairs[tap] : nullptr;
@@ -2022,11 +2031,11 @@ bool EchoEngine::accumulateMovingTapFrame (int tap, const echokernels::TapRun& t
     return loud;
 }
 
-float EchoEngine::levelRampMeterBound (int tap, int length) const noexcept
+float EchoEngine::levelRampMeterBound (int tap) const noexcept
 {
     // No frame can light the meter above the largest gain times the largest level: products of
     // non-negative floats keep their order when rounded.
-    return runGainMax * echokernels::largestOf (scratch.levelPairs[tap], 2 * length);
+    return runGainMax * levelRamps.largest[tap];
 }
 
 void EchoEngine::fillConstantPairs (const RunShape& shape) noexcept

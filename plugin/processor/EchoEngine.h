@@ -259,7 +259,7 @@ private:
     int wrapBack (int position) const noexcept;
     void fillConstantPairs (const RunShape& shape) noexcept;
     /** The most a tap's meter could show from a run of ramping levels. */
-    float levelRampMeterBound (int tap, int length) const noexcept;
+    float levelRampMeterBound (int tap) const noexcept;
     const float* fillSidePairs (float side, int length) noexcept;
 
     TapPosition positionFor (float distance) const noexcept;

@@ -734,6 +734,7 @@ QV_VECTOR_CLONES int stepLevelRamps (LevelRamps& ramps, uint32_t groups, float* 
             const Vec step = load (ramps.step + base);
             const Mask expected = lanesOf (audible, group);
             const Mask checked = lanesOf (considered, group);
+            Vec largest = load (ramps.largest + base);
 
             for (int j = 0; j < 8; ++j)
             {
@@ -745,7 +746,10 @@ QV_VECTOR_CLONES int stepLevelRamps (LevelRamps& ramps, uint32_t groups, float* 
                 const Vec value = select (active, current, target);
                 values[group][j] = value;
                 differs[j] |= ((value > limit) ^ expected) & checked;
+                largest = select (largest < value, value, largest);
             }
+
+            store (ramps.largest + base, largest);
         }
 
         int taken = count;

@@ -92,6 +92,8 @@ struct LevelRamps
     alignas (32) float target[64];
     alignas (32) float step[64];
     alignas (32) int32_t countdown[64];
+    /** At least the largest level each tap was stepped to (never lowered by stepping). */
+    alignas (32) float largest[64];
 };
 
 /** Steps the ramps of the taps in `groups` (bit g: taps 8 g .. 8 g + 7) over up to `frames`

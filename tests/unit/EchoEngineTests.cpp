@@ -1072,7 +1072,10 @@ TEST (EchoEngine, OutputPointsRenderAsOneCallPerPiece)
             referenceEngine->setRunRendering (false);
             renderWithMovingOutput (*referenceEngine, reference, scenario.changes, which, 8, false);
 
-            // Block 0: blocks of 512 rendered with points but every sample on its own.
+            // Block 0: blocks of 512 rendered with points but every sample on its own; the tap
+            // meters of the last block then match those of the runs.
+            std::array<float, 64> meters[2];
+
             for (const int blockSize : { 1, 13, 512, 4096, 0 })
             {
                 auto signal = makeInput();
@@ -1080,12 +1083,17 @@ TEST (EchoEngine, OutputPointsRenderAsOneCallPerPiece)
                 engine->setRunRendering (blockSize != 0);
                 renderWithMovingOutput (*engine, signal, scenario.changes, which, blockSize != 0 ? blockSize : 512, true);
 
+                if (blockSize == 512 || blockSize == 0)
+                    meters[blockSize == 0 ? 1 : 0] = engine->getTapMeters();
+
                 for (int channel = 0; channel < 2; ++channel)
                     for (int n = 0; n < length; ++n)
                         ASSERT_TRUE (sameSample (signal.channels[(size_t) channel][(size_t) n], reference.channels[(size_t) channel][(size_t) n]))
                             << scenario.name << ": moving " << which << ", block " << blockSize << " channel " << channel << " sample " << n
                             << ": " << signal.channels[(size_t) channel][(size_t) n] << " vs " << reference.channels[(size_t) channel][(size_t) n];
             }
+
+            EXPECT_EQ (meters[0], meters[1]) << scenario.name << ": moving " << which;
         }
     }
 
