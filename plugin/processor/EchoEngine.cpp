@@ -974,9 +974,11 @@ int EchoEngine::stepLevelCopies (const CallState& call, int index, bool levelsFr
 
 void EchoEngine::takeCrossedTapPoints (CallState& call, int fromPoint, int index, int length) noexcept
 {
-    call.nextPoint = fromPoint;
+    // Only the last targets are kept; the ramp count starts again with any of them, which can only
+    // leave it longer than the ramps last.
+    bool crossed = false;
 
-    for (; call.nextPoint < call.numPoints && call.points[call.nextPoint].offset < index + length; ++call.nextPoint)
+    for (call.nextPoint = fromPoint; call.nextPoint < call.numPoints && call.points[call.nextPoint].offset < index + length; ++call.nextPoint)
     {
         const auto& point = call.points[call.nextPoint];
 
@@ -986,16 +988,14 @@ void EchoEngine::takeCrossedTapPoints (CallState& call, int fromPoint, int index
         if (point.levels != nullptr)
             call.pieceLevels = point.levels;
 
-        alignas (32) float targets[maxTaps];
-        echokernels::limitLevels (call.pieceLevels, call.stepsTarget, targets);
+        crossed = true;
+    }
 
-        if (call.stepsTarget != lastStepsTarget || std::memcmp (targets, lastLevelTargets, sizeof (targets)) != 0)
-        {
-            std::memcpy (lastLevelTargets, targets, sizeof (targets));
-            lastStepsTarget = call.stepsTarget;
-            tapRampSamplesLeft = tapRampLength + call.count;
-        }
-
+    if (crossed)
+    {
+        echokernels::limitLevels (call.pieceLevels, call.stepsTarget, lastLevelTargets);
+        lastStepsTarget = call.stepsTarget;
+        tapRampSamplesLeft = tapRampLength + call.count;
         call.levelsMoving = true;
     }
 }
@@ -1063,22 +1063,7 @@ void EchoEngine::commitLevels (CallState& call, int index, bool levelsFresh, int
         leading += run.levelPairs[tap][from] * run.levelPairs[tap][from];
 
     std::fill (sums + from, sums + to, leading);
-
-    for (; tap < maxTaps; ++tap)
-    {
-        if (tap < sounding)
-        {
-            const float* row = run.levelPairs[tap];
-            for (int j = from; j < to; ++j)
-                sums[j] += row[j] * row[j];
-        }
-        else if (const float square = currentLevels[(size_t) tap] * currentLevels[(size_t) tap]; square != 0.0f)
-        {
-            // Adding +0 to a sum of squares changes nothing.
-            for (int j = from; j < to; ++j)
-                sums[j] += square;
-        }
-    }
+    echokernels::addSquaredLevels (&run.levelPairs[0][0], levelRowLength, tap, sounding, currentLevels.data(), from, to, sums);
 
     for (int j = from; j < to; ++j)
         sums[j] = 1.0f / std::max (1.0f, std::sqrt (sums[j]));

@@ -817,4 +817,59 @@ QV_VECTOR_CLONES float largestOf (const float* values, int count) noexcept
 
     return largest;
 }
+
+QV_VECTOR_CLONES void addSquaredLevels (const float* rows, int rowStride, int firstTap, int rowTaps, const float* levels, int from,
+                                        int to, float* sums) noexcept
+{
+    // Four vectors of sums stay in registers while every tap adds to them.
+    int j = from;
+
+    for (; j + 32 <= to; j += 32)
+    {
+        Vec acc[4];
+        for (int v = 0; v < 4; ++v)
+            acc[v] = load (sums + j + 8 * v);
+
+        for (int tap = firstTap; tap < 64; ++tap)
+        {
+            if (tap < rowTaps)
+            {
+                const float* row = rows + (size_t) tap * (size_t) rowStride + j;
+                for (int v = 0; v < 4; ++v)
+                {
+                    const Vec level = load (row + 8 * v);
+                    acc[v] += level * level;
+                }
+            }
+            else if (const float square = levels[tap] * levels[tap]; square != 0.0f)
+            {
+                for (int v = 0; v < 4; ++v)
+                    acc[v] += splat (square);
+            }
+        }
+
+        for (int v = 0; v < 4; ++v)
+            store (sums + j + 8 * v, acc[v]);
+    }
+
+    for (; j < to; ++j)
+    {
+        float sum = sums[j];
+
+        for (int tap = firstTap; tap < 64; ++tap)
+        {
+            if (tap < rowTaps)
+            {
+                const float level = rows[(size_t) tap * (size_t) rowStride + (size_t) j];
+                sum += level * level;
+            }
+            else if (const float square = levels[tap] * levels[tap]; square != 0.0f)
+            {
+                sum += square;
+            }
+        }
+
+        sums[j] = sum;
+    }
+}
 } // namespace echokernels

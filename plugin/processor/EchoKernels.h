@@ -105,6 +105,13 @@ struct LevelRamps
 int stepLevelRamps (LevelRamps& ramps, uint32_t groups, float* rows, int rowStride, int start, int frames, uint64_t audible,
                     uint64_t considered, float threshold) noexcept;
 
+/** Adds each tap's squared level to the sums from index `from` to `to`, tap after tap from
+    firstTap to the 64th: below rowTaps the squares of the tap's row (rows + tap x rowStride),
+    from there on the square of levels[tap] unless it is 0. Every sum gets its terms in tap
+    order, as a single sample sums them. */
+void addSquaredLevels (const float* rows, int rowStride, int firstTap, int rowTaps, const float* levels, int from, int to,
+                       float* sums) noexcept;
+
 /** The largest of count values (at least 0), for values that are not NaN. */
 float largestOf (const float* values, int count) noexcept;
 
