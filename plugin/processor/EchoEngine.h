@@ -224,12 +224,13 @@ private:
     /** The output stage of a steady run while tone, mix or ducking move: sample by sample. */
     void mixMovingOutputs (CallState& call, int index, int length, const float* gainPairs) noexcept;
     bool levelsRamp (const CallState& call) const noexcept;
-    /** Steps copies of the level smoothers over up to limit samples into the level pairs; returns
+    /** Steps the level smoothers' ramps (side by side, not the smoothers themselves) over up to
+        limit samples into the level rows, retargeting them at the level points on the way; returns
         how many samples keep the audible taps (a change of those moves the sides and is left to
         a single sample) and the steps taken. */
     int stepLevelCopies (const CallState& call, int index, bool levelsFresh, int limit, int& steps) noexcept;
     /** Moves the level smoothers and levels on by a run of length samples and works out each
-        sample's output gain into the gain pairs; takes the level points the run crossed. */
+        sample's output gain into the gain pairs. */
     void commitLevels (CallState& call, int index, bool levelsFresh, int length, int stepsTaken) noexcept;
     /** The bookkeeping of a new call at each tap point a run from index over length samples
         crossed (from the point fromPoint on); moves the call's next point past them. */
