@@ -1098,15 +1098,20 @@ TEST (EchoEngine, OutputPointsRenderAsOneCallPerPiece)
     }
 
     // One channel: every sample on its own, points included.
-    auto snapshot = quietSnapshot (0.013f);
-    setFactoryPattern (snapshot);
-    auto reference = toneSignal (8000, 1);
-    auto signal = reference;
-    auto referenceEngine = preparedEngine (snapshot);
-    auto engine = preparedEngine (snapshot);
-    renderWithMovingOutput (*referenceEngine, reference, { { 0, snapshot } }, 7, 8, false);
-    renderWithMovingOutput (*engine, signal, { { 0, snapshot } }, 7, 100, true);
-    EXPECT_EQ (signal.left(), reference.left());
+    for (const int which : { 7, 31 })
+    {
+        auto snapshot = quietSnapshot (0.013f);
+        setFactoryPattern (snapshot);
+        snapshot.levels[20] = 0.4f;
+        snapshot.steps = 24;
+        auto reference = toneSignal (8000, 1);
+        auto signal = reference;
+        auto referenceEngine = preparedEngine (snapshot);
+        auto engine = preparedEngine (snapshot);
+        renderWithMovingOutput (*referenceEngine, reference, { { 0, snapshot } }, which, 8, false);
+        renderWithMovingOutput (*engine, signal, { { 0, snapshot } }, which, 100, true);
+        EXPECT_EQ (signal.left(), reference.left()) << "moving " << which;
+    }
 }
 
 TEST (EchoEngine, TapPointsAtTheCallsStartOrOutOfOrderRenderAsTheirPieces)
