@@ -813,15 +813,18 @@ void EchoEngine::retargetLevels (LinearSmoother* smoothers, int sounding, const 
 
 bool EchoEngine::retargetRamps (int sounding, const float* targets) noexcept
 {
+    // LinearSmoother::setTargetValue on the ramps side by side. A target equal to the one a ramp
+    // has already is left alone, as setTargetValue leaves it.
     bool jumped = false;
-    // LinearSmoother::setTargetValue on the ramps side by side.
     auto& ramps = levelRamps;
+    const uint64_t considered = sounding >= 64 ? ~(uint64_t) 0 : ((uint64_t) 1 << sounding) - 1;
 
-    for (int tap = 0; tap < sounding; ++tap)
+    for (uint64_t taps = echokernels::unequalLanes (targets, ramps.target) & considered; taps != 0; taps &= taps - 1)
     {
+        const int tap = __builtin_ctzll (taps);
         const float target = targets[tap];
 
-        if (target == ramps.target[tap] || targetsApproximatelyEqual (target, ramps.target[tap]))
+        if (targetsApproximatelyEqual (target, ramps.target[tap]))
             continue;
 
         const int length = tapLevelSmoothers[(size_t) tap].getRampLength();

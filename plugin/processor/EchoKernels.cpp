@@ -872,4 +872,18 @@ QV_VECTOR_CLONES void addSquaredLevels (const float* rows, int rowStride, int fi
         sums[j] = sum;
     }
 }
+
+QV_VECTOR_CLONES uint64_t unequalLanes (const float* a, const float* b) noexcept
+{
+    uint64_t bits = 0;
+
+    for (int group = 0; group < 8; ++group)
+    {
+        const Mask unequal = load (a + 8 * group) != load (b + 8 * group);
+        for (int lane = 0; lane < 8; ++lane)
+            bits |= (uint64_t) (unequal[lane] & 1) << (8 * group + lane);
+    }
+
+    return bits;
+}
 } // namespace echokernels

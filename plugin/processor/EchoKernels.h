@@ -112,6 +112,9 @@ int stepLevelRamps (LevelRamps& ramps, uint32_t groups, float* rows, int rowStri
 void addSquaredLevels (const float* rows, int rowStride, int firstTap, int rowTaps, const float* levels, int from, int to,
                        float* sums) noexcept;
 
+/** A bit for each of the 64 lanes in which a and b are not equal (as floats: 0 and -0 are, NaN is not). */
+uint64_t unequalLanes (const float* a, const float* b) noexcept;
+
 /** The largest of count values (at least 0), for values that are not NaN. */
 float largestOf (const float* values, int count) noexcept;
 
