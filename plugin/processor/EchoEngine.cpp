@@ -35,11 +35,16 @@ int samplesFor (double seconds, double rate) noexcept
 }
 
 /** The farthest distance any read can reach with these settings, in frames. */
-double historyDemand (const EchoSnapshot& snapshot, double rate) noexcept
+double historyDemand (const EchoSnapshot& snapshot, int32_t snapshotSteps, double rate) noexcept
 {
-    const int steps = std::clamp (snapshot.steps, 1, 64);
+    const int steps = std::clamp (snapshotSteps, 1, 64);
     const double time = clampSafe (snapshot.time, 0.001f, 32.0f);
     return ((2.0 * steps - 0.5) * 0.25 + 1.0) * time * rate;
+}
+
+double historyDemand (const EchoSnapshot& snapshot, double rate) noexcept
+{
+    return historyDemand (snapshot, snapshot.steps, rate);
 }
 
 /** Catmull-Rom weights of the points at distances d - 1, d, d + 1 and d + 2 for fraction t.
@@ -343,6 +348,25 @@ void EchoEngine::process (juce::AudioBuffer<float>& buffer, int start, int count
     if (channels < 1 || count < 1)
         return;
 
+    if (points != nullptr && numPoints > 0)
+    {
+        // A point that moves the taps starts a piece as a new call would; one at the call's
+        // start, or out of order, would make a piece of no samples: such calls go piece by piece.
+        bool tapPoints = false, rising = true;
+
+        for (int n = 0; n < numPoints; ++n)
+        {
+            tapPoints = tapPoints || movesTaps (points[n]);
+            rising = rising && points[n].offset > (n > 0 ? points[n - 1].offset : 0) && points[n].offset < count;
+        }
+
+        if (tapPoints && ! rising)
+        {
+            processPieceByPiece (buffer, start, count, snapshot, points, numPoints);
+            return;
+        }
+    }
+
     history.requestFrames (snapshot.active ? historyDemand (snapshot, sampleRate) + 4.0 : 4.0, offlineRendering);
 
     const int capacity = (std::max (history.getAvailableBlocks(), 1) - 1) * blockFrames;
@@ -386,6 +410,7 @@ void EchoEngine::process (juce::AudioBuffer<float>& buffer, int start, int count
     call.start = start;
     call.points = points;
     call.numPoints = points != nullptr ? std::max (numPoints, 0) : 0;
+    call.pieceLevels = snapshot.levels;
 
     call.count = count;
     prepareCall (call, snapshot);
@@ -407,7 +432,7 @@ void EchoEngine::process (juce::AudioBuffer<float>& buffer, int start, int count
             }
         }
 
-        if (index > 0 && call.levelsMoving)
+        if (index != call.levelsFreshAt && call.levelsMoving)
             refreshLevels (call);
 
         const SampleFrame frame = beginSample (call, start + index);
@@ -438,12 +463,145 @@ void EchoEngine::takeOutputPoints (CallState& call, int index) noexcept
         toneSmoother.setTargetValue (clampSafe (point.tone, 0.0f, 1.0f));
         mixSmoother.setTargetValue (clampSafe (point.mix, 0.0f, 1.0f));
         duckingSmoother.setTargetValue (clampSafe (point.ducking, 0.0f, 1.0f));
+
+        if (movesTaps (point))
+            retargetTaps (call, point, index);
     }
 }
 
 int EchoEngine::samplesBeforeNextPoint (const CallState& call, int index) const noexcept
 {
     return call.nextPoint < call.numPoints ? std::max (1, call.points[call.nextPoint].offset - index) : call.count - index;
+}
+
+bool EchoEngine::outputPointsMove (const CallState& call, int index, int length) const noexcept
+{
+    // A point whose values are the targets already retargets nothing.
+    const float tone = toneSmoother.getTargetValue(), mix = mixSmoother.getTargetValue(), ducking = duckingSmoother.getTargetValue();
+
+    for (int n = call.nextPoint; n < call.numPoints && call.points[n].offset < index + length; ++n)
+    {
+        const auto& point = call.points[n];
+
+        if (! targetsApproximatelyEqual (clampSafe (point.tone, 0.0f, 1.0f), tone)
+            || ! targetsApproximatelyEqual (clampSafe (point.mix, 0.0f, 1.0f), mix)
+            || ! targetsApproximatelyEqual (clampSafe (point.ducking, 0.0f, 1.0f), ducking))
+            return true;
+    }
+
+    return false;
+}
+
+int EchoEngine::samplesBeforeNextTapPoint (const CallState& call, int index, bool crossLevels) const noexcept
+{
+    for (int n = call.nextPoint; n < call.numPoints; ++n)
+    {
+        const auto& point = call.points[n];
+        const bool barrier = crossLevels ? (point.steps > 0 && std::clamp (point.steps, 1, 64) != call.stepsTarget) : movesTaps (point);
+
+        if (barrier)
+            return std::max (1, point.offset - index);
+    }
+
+    return call.count - index;
+}
+
+void EchoEngine::retargetTaps (CallState& call, const OutputPoint& point, int index) noexcept
+{
+    // The rest of a new call's set-up would change nothing: every other value is the call's.
+    const int steps = point.steps > 0 ? std::clamp (point.steps, 1, 64) : call.stepsTarget;
+
+    if (point.levels != nullptr)
+        call.pieceLevels = point.levels;
+
+    if (steps != call.stepsTarget)
+    {
+        history.requestFrames (call.snapshot->active ? historyDemand (*call.snapshot, steps, sampleRate) + 4.0 : 4.0, offlineRendering);
+        call.capacity = (std::max (history.getAvailableBlocks(), 1) - 1) * blockFrames;
+    }
+
+    alignas (32) float levelTargets[maxTaps];
+    echokernels::limitLevels (call.pieceLevels, steps, levelTargets);
+
+    call.stepsTarget = steps;
+    stepsSmoother.setTargetValue ((float) steps);
+
+    const bool targetsKept = steps == lastStepsTarget && std::memcmp (levelTargets, lastLevelTargets, sizeof (levelTargets)) == 0;
+    const bool sameTapTargets = targetsKept && tapRampSamplesLeft == 0;
+
+    if (! targetsKept)
+    {
+        std::memcpy (lastLevelTargets, levelTargets, sizeof (levelTargets));
+        lastStepsTarget = steps;
+        // The whole call's length: the count taken off at the call's end.
+        tapRampSamplesLeft = tapRampLength + call.count;
+    }
+
+    call.levelsFreshAt = index;
+
+    if (sameTapTargets)
+    {
+        call.sounding = lastSounding;
+        call.levelsMoving = false;
+        return;
+    }
+
+    for (int tap = 0; tap < maxTaps; ++tap)
+        tapLevelSmoothers[(size_t) tap].setTargetValue (levelTargets[tap]);
+
+    call.sounding = 0;
+    for (int tap = maxTaps - 1; tap >= 0; --tap)
+    {
+        if (tap + 1 <= steps)
+        {
+            call.sounding = steps;
+            break;
+        }
+
+        if (currentLevels[(size_t) tap] != 0.0f || tapLevelSmoothers[(size_t) tap].isSmoothing()
+            || tapSideSmoothers[(size_t) tap].isSmoothing())
+        {
+            call.sounding = tap + 1;
+            break;
+        }
+    }
+
+    call.levelsMoving = false;
+    for (int tap = 0; tap < call.sounding; ++tap)
+        if (tapLevelSmoothers[(size_t) tap].isSmoothing())
+            call.levelsMoving = true;
+
+    refreshLevels (call);
+    lastSounding = call.sounding;
+}
+
+void EchoEngine::processPieceByPiece (juce::AudioBuffer<float>& buffer, int start, int count, const EchoSnapshot& snapshot,
+                                      const OutputPoint* points, int numPoints)
+{
+    EchoSnapshot piece = snapshot;
+    int from = 0;
+
+    for (int n = 0; n <= numPoints; ++n)
+    {
+        const int to = n < numPoints ? std::clamp (points[n].offset, from, count) : count;
+        process (buffer, start + from, to - from, piece);
+
+        if (n < numPoints)
+        {
+            const auto& point = points[n];
+            piece.tone = point.tone;
+            piece.mix = point.mix;
+            piece.ducking = point.ducking;
+
+            if (point.steps > 0)
+                piece.steps = point.steps;
+
+            if (point.levels != nullptr)
+                std::memcpy (piece.levels, point.levels, sizeof (piece.levels));
+        }
+
+        from = to;
+    }
 }
 
 void EchoEngine::prepareCall (CallState& call, const EchoSnapshot& snapshot)
@@ -646,119 +804,277 @@ bool EchoEngine::levelsRamp (const CallState& call) const noexcept
     return false;
 }
 
-int EchoEngine::stepLevelCopies (const CallState& call, bool levelsFresh, int limit, int& steps) noexcept
+void EchoEngine::retargetLevels (LinearSmoother* smoothers, int sounding, const float* targets) noexcept
 {
-    auto& run = scratch;
-    const int sounding = call.sounding;
-    std::copy_n (tapLevelSmoothers.begin(), sounding, levelSteppers.begin());
-    steps = 0;
-    int i = 0;
-
-    // The first sample of a call has had its update already.
-    if (levelsFresh && limit > 0)
-    {
-        for (int tap = 0; tap < sounding; ++tap)
-            run.levelPairs[tap][0] = run.levelPairs[tap][1] = currentLevels[(size_t) tap];
-        i = 1;
-    }
-
-    // A settled smoother gives its target every sample without changing: only the ramping ones
-    // are stepped.
-    uint64_t ramping = 0, settledAudible = 0;
-
+    // Taps from the sounding count on are settled at 0 and stay there while the step count stays.
     for (int tap = 0; tap < sounding; ++tap)
-    {
-        const auto& smoother = levelSteppers[(size_t) tap];
+        smoothers[tap].setTargetValue (targets[tap]);
+}
 
-        if (smoother.isSmoothing())
+bool EchoEngine::retargetRamps (int sounding, const float* targets) noexcept
+{
+    // LinearSmoother::setTargetValue on the ramps side by side. A target equal to the one a ramp
+    // has already is left alone, as setTargetValue leaves it.
+    bool jumped = false;
+    auto& ramps = levelRamps;
+    const uint64_t considered = sounding >= 64 ? ~(uint64_t) 0 : ((uint64_t) 1 << sounding) - 1;
+
+    for (uint64_t taps = echokernels::unequalLanes (targets, ramps.target) & considered; taps != 0; taps &= taps - 1)
+    {
+        const int tap = __builtin_ctzll (taps);
+        const float target = targets[tap];
+
+        if (targetsApproximatelyEqual (target, ramps.target[tap]))
+            continue;
+
+        const int length = tapLevelSmoothers[(size_t) tap].getRampLength();
+
+        if (length <= 0)
         {
-            ramping |= (uint64_t) 1 << tap;
+            ramps.current[tap] = ramps.target[tap] = target;
+            ramps.countdown[tap] = 0;
+            jumped = true;
             continue;
         }
 
-        const float level = smoother.getTargetValue();
-        std::fill (run.levelPairs[tap] + 2 * i, run.levelPairs[tap] + 2 * limit, level);
-
-        if (level > audibleLevel)
-            settledAudible |= (uint64_t) 1 << tap;
+        ramps.target[tap] = target;
+        ramps.countdown[tap] = length;
+        ramps.step[tap] = (target - ramps.current[tap]) / (float) length;
     }
 
-    for (; i < limit; ++i)
+    return jumped;
+}
+
+void EchoEngine::holdSettledRows (int sounding, int from, uint32_t rampingGroups) noexcept
+{
+    // A settled tap's row holds its level up to the end; a row that does so already is kept, so
+    // that taps which stay put cost nothing from run to run.
+    for (int tap = 0; tap < maxTaps; ++tap)
     {
-        uint64_t audible = settledAudible;
-        ++steps;
-
-        for (uint64_t taps = ramping; taps != 0; taps &= taps - 1)
+        if (((rampingGroups >> (tap / 8)) & 1) != 0)
         {
-            const int tap = __builtin_ctzll (taps);
-            const float level = levelSteppers[(size_t) tap].getNextValue();
-            run.levelPairs[tap][2 * i] = run.levelPairs[tap][2 * i + 1] = level;
-
-            if (level > audibleLevel)
-                audible |= (uint64_t) 1 << tap;
+            rowFrom[(size_t) tap] = std::numeric_limits<int>::max(); // the ramps write over it
+            continue;
         }
 
-        if (audible != audibleTaps)
-            break;
+        if (tap >= sounding)
+            continue;
+
+        const float level = levelRamps.target[tap];
+
+        if (rowFrom[(size_t) tap] <= from && std::memcmp (&rowLevels[(size_t) tap], &level, sizeof (level)) == 0)
+            continue;
+
+        float* row = scratch.levelPairs[tap];
+        std::fill (row + 2 * from, row + levelRowLength, level);
+        rowLevels[(size_t) tap] = level;
+        rowFrom[(size_t) tap] = from;
+    }
+}
+
+int EchoEngine::stepLevelCopies (const CallState& call, int index, bool levelsFresh, int limit, int& steps) noexcept
+{
+    auto& ramps = levelRamps;
+    const int sounding = call.sounding;
+    const uint64_t considered = sounding >= 64 ? ~(uint64_t) 0 : ((uint64_t) 1 << sounding) - 1;
+
+    for (int tap = 0; tap < maxTaps; ++tap)
+    {
+        const auto& smoother = tapLevelSmoothers[(size_t) tap];
+        ramps.current[tap] = smoother.getCurrentValue();
+        ramps.target[tap] = smoother.getTargetValue();
+        ramps.step[tap] = smoother.getStep();
+        ramps.countdown[tap] = smoother.getRemainingSteps();
     }
 
+    // The first sample of a call has had its update already.
+    const int first = levelsFresh && limit > 0 ? 1 : 0;
+    int i = first;
+
+    for (int tap = 0; tap < maxTaps; ++tap)
+        ramps.largest[tap] = first == 1 ? currentLevels[(size_t) tap] : 0.0f;
+    int pointCursor = call.nextPoint;
+    const float* pieceLevels = call.pieceLevels;
+    uint32_t lastGroups = ~0u;
+    uint64_t settled = 0;
+
+    while (i < limit)
+    {
+        bool jumped = false;
+
+        if (pointCursor < call.numPoints && call.points[pointCursor].offset <= index + i)
+        {
+            for (; pointCursor < call.numPoints && call.points[pointCursor].offset <= index + i; ++pointCursor)
+                if (call.points[pointCursor].levels != nullptr)
+                    pieceLevels = call.points[pointCursor].levels;
+
+            alignas (32) float targets[maxTaps];
+            echokernels::limitLevels (pieceLevels, call.stepsTarget, targets);
+            jumped = retargetRamps (sounding, targets);
+        }
+
+        const int end = pointCursor < call.numPoints ? std::min (limit, call.points[pointCursor].offset - index) : limit;
+
+        // Only groups of eight taps with a ramp in them are stepped.
+        uint32_t groups = 0;
+
+        for (int tap = 0; tap < sounding; ++tap)
+            if (ramps.countdown[tap] > 0)
+                groups |= 1u << (tap / 8);
+
+        // The settled taps and their rows stay as they are while the same groups ramp.
+        if (groups != lastGroups || jumped)
+        {
+            uint64_t settledAudible = 0;
+            settled = 0;
+
+            for (int tap = 0; tap < sounding; ++tap)
+            {
+                if (((groups >> (tap / 8)) & 1) == 0)
+                {
+                    settled |= (uint64_t) 1 << tap;
+                    if (ramps.target[tap] > audibleLevel)
+                        settledAudible |= (uint64_t) 1 << tap;
+                }
+            }
+
+            holdSettledRows (sounding, i, groups);
+            lastGroups = groups;
+
+            for (uint64_t taps = settled; taps != 0; taps &= taps - 1)
+            {
+                const int tap = __builtin_ctzll (taps);
+                ramps.largest[tap] = std::max (ramps.largest[tap], ramps.target[tap]);
+            }
+
+            if (((settledAudible ^ audibleTaps) & settled) != 0)
+                break;
+        }
+
+        const int stepped = echokernels::stepLevelRamps (ramps, groups, &scratch.levelPairs[0][0], levelRowLength, i, end - i,
+                                                         audibleTaps, considered & ~settled, audibleLevel);
+        i += stepped;
+
+        if (i < end)
+            break; // the audible taps change at sample i: it is left to a single sample
+    }
+
+    if (first == 1)
+    {
+        for (int tap = 0; tap < sounding; ++tap)
+        {
+            const float level = currentLevels[(size_t) tap];
+            float* row = scratch.levelPairs[tap];
+            const bool held = std::memcmp (&rowLevels[(size_t) tap], &level, sizeof (level)) == 0;
+            row[0] = row[1] = level;
+            rowFrom[(size_t) tap] = held && rowFrom[(size_t) tap] <= 1 ? 0 : std::max (rowFrom[(size_t) tap], 1);
+        }
+    }
+
+    steps = i - first;
     return i;
 }
 
-void EchoEngine::commitLevels (const CallState& call, bool levelsFresh, int length, int stepsTaken) noexcept
+void EchoEngine::takeCrossedTapPoints (CallState& call, int fromPoint, int index, int length) noexcept
+{
+    // Only the last targets are kept; the ramp count starts again with any of them, which can only
+    // leave it longer than the ramps last.
+    bool crossed = false;
+
+    for (call.nextPoint = fromPoint; call.nextPoint < call.numPoints && call.points[call.nextPoint].offset < index + length; ++call.nextPoint)
+    {
+        const auto& point = call.points[call.nextPoint];
+
+        if (! movesTaps (point))
+            continue;
+
+        if (point.levels != nullptr)
+            call.pieceLevels = point.levels;
+
+        crossed = true;
+    }
+
+    if (crossed)
+    {
+        echokernels::limitLevels (call.pieceLevels, call.stepsTarget, lastLevelTargets);
+        lastStepsTarget = call.stepsTarget;
+        tapRampSamplesLeft = tapRampLength + call.count;
+        call.levelsMoving = true;
+    }
+}
+
+void EchoEngine::commitLevels (CallState& call, int index, bool levelsFresh, int length, int stepsTaken) noexcept
 {
     auto& run = scratch;
     const int sounding = call.sounding;
     const int first = levelsFresh ? 1 : 0;
     const int steps = length - first;
+    const int pointsBefore = call.nextPoint;
+    const float* levelsBefore = call.pieceLevels;
 
     if (steps <= 0)
     {
         if (length > 0)
             run.gainPairs[0] = run.gainPairs[1] = normGain;
+        runGainMax = normGain;
         return;
     }
 
-    for (int tap = 0; tap < sounding; ++tap)
+    if (stepsTaken == steps)
     {
-        auto& smoother = tapLevelSmoothers[(size_t) tap];
-
-        if (stepsTaken == steps)
-            smoother = levelSteppers[(size_t) tap];
-        else
-            for (int step = 0; step < steps; ++step)
-                smoother.getNextValue();
-
-        currentLevels[(size_t) tap] = run.levelPairs[tap][2 * (length - 1)];
+        for (int tap = 0; tap < sounding; ++tap)
+            tapLevelSmoothers[(size_t) tap].restore (levelRamps.current[tap], levelRamps.target[tap], levelRamps.step[tap],
+                                                     levelRamps.countdown[tap]);
     }
+    else
+    {
+        // The copies went one sample further: the run is stepped again, with the same retargets.
+        int pointCursor = pointsBefore;
+        const float* pieceLevels = levelsBefore;
+
+        for (int i = first; i < length; ++i)
+        {
+            if (pointCursor < call.numPoints && call.points[pointCursor].offset <= index + i)
+            {
+                for (; pointCursor < call.numPoints && call.points[pointCursor].offset <= index + i; ++pointCursor)
+                    if (call.points[pointCursor].levels != nullptr)
+                        pieceLevels = call.points[pointCursor].levels;
+
+                alignas (32) float targets[maxTaps];
+                echokernels::limitLevels (pieceLevels, call.stepsTarget, targets);
+                retargetLevels (tapLevelSmoothers.data(), sounding, targets);
+            }
+
+            for (int tap = 0; tap < sounding; ++tap)
+                tapLevelSmoothers[(size_t) tap].getNextValue();
+        }
+    }
+
+    for (int tap = 0; tap < sounding; ++tap)
+        currentLevels[(size_t) tap] = run.levelPairs[tap][2 * (length - 1)];
 
     // Each sample's output gain from its levels, summed in tap order as a single sample sums them;
     // the samples are independent, so the sums go side by side.
     float* sums = run.gainPairs;
     const int from = 2 * first, to = 2 * length;
-    std::fill (sums + from, sums + to, 0.0f);
 
-    for (int tap = 0; tap < maxTaps; ++tap)
-    {
-        if (tap < sounding)
-        {
-            const float* row = run.levelPairs[tap];
-            for (int j = from; j < to; ++j)
-                sums[j] += row[j] * row[j];
-        }
-        else if (const float square = currentLevels[(size_t) tap] * currentLevels[(size_t) tap]; square != 0.0f)
-        {
-            // Adding +0 to a sum of squares changes nothing.
-            for (int j = from; j < to; ++j)
-                sums[j] += square;
-        }
-    }
+    // The leading taps whose rows hold one level over the run add the same squares to every sum.
+    int tap = 0;
+    float leading = 0.0f;
+
+    for (; tap < sounding && rowFrom[(size_t) tap] <= first; ++tap)
+        leading += run.levelPairs[tap][from] * run.levelPairs[tap][from];
+
+    std::fill (sums + from, sums + to, leading);
+    echokernels::addSquaredLevels (&run.levelPairs[0][0], levelRowLength, tap, sounding, currentLevels.data(), from, to, sums);
 
     for (int j = from; j < to; ++j)
         sums[j] = 1.0f / std::max (1.0f, std::sqrt (sums[j]));
 
     if (first == 1)
         sums[0] = sums[1] = normGain;
+
+    runGainMax = echokernels::largestOf (sums, to);
 
     normGain = sums[to - 1];
 }
@@ -1006,21 +1322,27 @@ int EchoEngine::renderRun (CallState& call, int index, int available, bool& gate
     const bool crossfading = crossfade.isSmoothing() || crossfadePending;
 
     // A steady run goes on through the output points; the stage they move takes them itself.
-    if (! levelRamp && ! crossfading && isSteady (call))
-        if (const int rendered = renderSteadyRun (call, index, available); rendered > 0)
+    // It stops before a point that moves the taps, which would change what it takes as settled,
+    // unless the levels ramp anyway: then only a new step count stops it.
+    if (! crossfading && isSteady (call))
+        if (const int rendered = renderSteadyRun (call, index, std::min (available, samplesBeforeNextTapPoint (call, index, levelRamp)),
+                                                  levelRamp);
+            rendered > 0)
             return rendered;
 
     const int first = call.start + index;
-    const bool levelsFresh = index == 0;
+    const bool levelsFresh = index == call.levelsFreshAt;
     auto& run = scratch;
     const int firstWritePos = writePos;
-    int limit = std::min ({ available, samplesBeforeNextPoint (call, index), levelRamp ? maxLevelRun : maxRunLength,
-                            blockFrames - (writePos & blockMask) });
+    // While levels ramp anyway, a run goes on through points that only retarget them and the
+    // output stage; a new step count moves the sides and the pattern and ends it.
+    const int beforePoint = levelRamp ? samplesBeforeNextTapPoint (call, index, true) : samplesBeforeNextPoint (call, index);
+    int limit = std::min ({ available, beforePoint, levelRamp ? maxLevelRun : maxRunLength, blockFrames - (writePos & blockMask) });
     int levelSteps = 0;
 
     if (levelRamp)
     {
-        limit = stepLevelCopies (call, levelsFresh, limit, levelSteps);
+        limit = stepLevelCopies (call, index, levelsFresh, limit, levelSteps);
 
         if (limit == 0)
             return 0;
@@ -1040,9 +1362,19 @@ int EchoEngine::renderRun (CallState& call, int index, int available, bool& gate
     shape.levelRamp = levelRamp;
 
     int length = 0;
+    int pointCursor = call.nextPoint;
 
     while (length < limit)
     {
+        // What a new call at a point crossed here does first: retarget the output stage.
+        for (; pointCursor < call.numPoints && call.points[pointCursor].offset <= index + length; ++pointCursor)
+        {
+            const auto& point = call.points[pointCursor];
+            toneSmoother.setTargetValue (clampSafe (point.tone, 0.0f, 1.0f));
+            mixSmoother.setTargetValue (clampSafe (point.mix, 0.0f, 1.0f));
+            duckingSmoother.setTargetValue (clampSafe (point.ducking, 0.0f, 1.0f));
+        }
+
         const SampleFrame frame = beginSample (call, first + length);
         run.valid[length] = validFrames;
         shape.minValid = std::min (shape.minValid, validFrames);
@@ -1078,7 +1410,9 @@ int EchoEngine::renderRun (CallState& call, int index, int available, bool& gate
     shape.length = length;
 
     if (levelRamp)
-        commitLevels (call, levelsFresh, length, levelSteps);
+        commitLevels (call, index, levelsFresh, length, levelSteps);
+
+    takeCrossedTapPoints (call, call.nextPoint, index, length);
 
     // Pass 2, tap by tap over the run; each sample's sum is still built in tap order.
     if (shape.crossfade)
@@ -1118,7 +1452,7 @@ float EchoEngine::toneCoefficientFor (float tone) const noexcept
     return 1.0f - std::exp (-2.0f * juce::MathConstants<float>::pi * cutoff / rateFloat);
 }
 
-int EchoEngine::renderSteadyRun (CallState& call, int index, int available) noexcept
+int EchoEngine::renderSteadyRun (CallState& call, int index, int available, bool levelRamp) noexcept
 {
     const int first = call.start + index;
     auto& run = scratch;
@@ -1144,7 +1478,7 @@ int EchoEngine::renderSteadyRun (CallState& call, int index, int available) noex
     const TapPosition singlePosition = positionFor (pattern);
     const TapPosition twicePosition = positionFor (2.0f * pattern);
 
-    int length = std::min ({ available, maxRunLength, blockFrames - (writePos & blockMask) });
+    int length = std::min ({ available, levelRamp ? maxLevelRun : maxRunLength, blockFrames - (writePos & blockMask) });
     if (single)
         length = std::min (length, singlePosition.whole - 1);
     if (twice)
@@ -1156,11 +1490,25 @@ int EchoEngine::renderSteadyRun (CallState& call, int index, int available) noex
     if (length < 1)
         return 0;
 
+    const bool levelsFresh = index == call.levelsFreshAt;
+    const int pointsBefore = call.nextPoint;
+
+    if (levelRamp)
+    {
+        int levelSteps = 0;
+        length = stepLevelCopies (call, index, levelsFresh, length, levelSteps);
+
+        if (length == 0)
+            return 0;
+
+        commitLevels (call, index, levelsFresh, length, levelSteps);
+    }
+
     updateTapPositions (delay, swing, steps);
 
     // Tone, mix and ducking may move within the run, by their ramps or at output points.
     const bool outputMoves = toneSmoother.isSmoothing() || mixSmoother.isSmoothing() || duckingSmoother.isSmoothing()
-                             || samplesBeforeNextPoint (call, index) < length;
+                             || outputPointsMove (call, index, length);
     if (! outputMoves)
         updateToneCoefficient (toneSmoother.getTargetValue());
 
@@ -1178,6 +1526,7 @@ int EchoEngine::renderSteadyRun (CallState& call, int index, int available) noex
     shape.pingPong = pingPong;
     shape.anyMirror = pendulum > 0.0f && tail > 0.0f;
     shape.mirrorGain = tail * pendulum;
+    shape.levelRamp = levelRamp;
 
     const int capacity = call.capacity;
     const int lastTap = call.stepsTarget - 1;
@@ -1241,12 +1590,16 @@ int EchoEngine::renderSteadyRun (CallState& call, int index, int available) noex
     silentFrames = silent;
 
     accumulateTaps (call, shape);
+    const float* gainPairs = levelRamp ? run.gainPairs : nullptr;
 
     if (outputMoves)
     {
-        mixMovingOutputs (call, index, length);
+        mixMovingOutputs (call, index, length, gainPairs);
+        takeCrossedTapPoints (call, pointsBefore, index, length);
         return length;
     }
+
+    takeCrossedTapPoints (call, pointsBefore, index, length);
 
     // Tone filter, ducking, mix and output. Members are copied to locals: the output pointers
     // could alias them as far as the compiler knows.
@@ -1275,8 +1628,12 @@ int EchoEngine::renderSteadyRun (CallState& call, int index, int available) noex
     const float startFollower = follower, startLeft = stateLeft, startRight = stateRight;
     float* followed = run.envelopes;
     float* filtered = run.filtered;
-    echokernels::followAndFilter (peaks, sums, length, attack, release, gain, coefficient, follower, stateLeft, stateRight, followed,
-                                  filtered);
+    if (gainPairs != nullptr)
+        echokernels::followAndFilter (peaks, sums, length, attack, release, gainPairs, coefficient, follower, stateLeft, stateRight,
+                                      followed, filtered);
+    else
+        echokernels::followAndFilter (peaks, sums, length, attack, release, gain, coefficient, follower, stateLeft, stateRight,
+                                      followed, filtered);
     const bool finite = std::abs (stateLeft) <= largest && std::abs (stateRight) <= largest;
 
     if (finite)
@@ -1297,8 +1654,9 @@ int EchoEngine::renderSteadyRun (CallState& call, int index, int available) noex
             const float duck = 1.0f / (1.0f + 15.0f * follower) - 1.0f;
             const float wetGain = wetLevel * (1.0f + ducking * duck);
 
-            stateLeft += coefficient * (gain * sums[2 * i] - stateLeft);
-            stateRight += coefficient * (gain * sums[2 * i + 1] - stateRight);
+            const float g = gainPairs != nullptr ? gainPairs[2 * i] : gain;
+            stateLeft += coefficient * (g * sums[2 * i] - stateLeft);
+            stateRight += coefficient * (g * sums[2 * i + 1] - stateRight);
             stateLeft = std::abs (stateLeft) <= largest ? stateLeft : 0.0f;
             stateRight = std::abs (stateRight) <= largest ? stateRight : 0.0f;
 
@@ -1319,7 +1677,7 @@ int EchoEngine::renderSteadyRun (CallState& call, int index, int available) noex
     return length;
 }
 
-void EchoEngine::mixMovingOutputs (CallState& call, int index, int length) noexcept
+void EchoEngine::mixMovingOutputs (CallState& call, int index, int length, const float* gainPairs) noexcept
 {
     // Per sample what beginSample and finishSample do with the tap sums of the run; the gate and
     // the held fade are settled in a steady run. The moving state is copied to locals: the output
@@ -1368,8 +1726,9 @@ void EchoEngine::mixMovingOutputs (CallState& call, int index, int length) noexc
         const float dry = std::min (1.0f, 2.0f * (1.0f - mix));
         const float wetGain = std::min (1.0f, 2.0f * mix) * (1.0f + ducking * duck);
 
-        stateLeft += coefficient * (gain * run.sums[2 * i] - stateLeft);
-        stateRight += coefficient * (gain * run.sums[2 * i + 1] - stateRight);
+        const float g = gainPairs != nullptr ? gainPairs[2 * i] : gain;
+        stateLeft += coefficient * (g * run.sums[2 * i] - stateLeft);
+        stateRight += coefficient * (g * run.sums[2 * i + 1] - stateRight);
         stateLeft = std::abs (stateLeft) <= largest ? stateLeft : 0.0f;
         stateRight = std::abs (stateRight) <= largest ? stateRight : 0.0f;
 
@@ -1517,7 +1876,8 @@ void EchoEngine::accumulateTaps (const CallState& call, const RunShape& shape) n
         float litMax = 0.0f;
 
         tapRun.level = level;
-        tapRun.meter = shape.levelRamp || tapMeters[(size_t) tap] < lit;
+        tapRun.meter = shape.levelRamp ? shape.movingPositions || tapMeters[(size_t) tap] < levelRampMeterBound (tap)
+                                       : tapMeters[(size_t) tap] < lit;
         tapRun.perFrame = shape.perFrame || sideRamps;
         tapRun.levelPairs = shape.levelRamp ? run.levelPairs[tap] : nullptr;
         tapRun.gainPairs = run.gainPairs;
@@ -1995,6 +2355,13 @@ bool EchoEngine::accumulateMovingTapFrame (int tap, const echokernels::TapRun& t
     if (loud && tapRun.levelPairs != nullptr)
         *tapRun.meterLit = std::max (*tapRun.meterLit, tapRun.gainPairs[m] * level);
     return loud;
+}
+
+float EchoEngine::levelRampMeterBound (int tap) const noexcept
+{
+    // No frame can light the meter above the largest gain times the largest level: products of
+    // non-negative floats keep their order when rounded.
+    return runGainMax * levelRamps.largest[tap];
 }
 
 void EchoEngine::fillConstantPairs (const RunShape& shape) noexcept

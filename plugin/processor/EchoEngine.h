@@ -68,21 +68,26 @@ public:
     /** Unmaps every delay block (deactivation); the dry signal passes until the next prepare. */
     void releaseMemory();
 
-    /** A change of the output stage within one process call: from `offset` samples after the
-        call's start on, tone, mix and ducking head for these values, as if a new process call with
-        them (and the call's snapshot otherwise) began there. */
+    /** A change within one process call: from `offset` samples after the call's start on, the
+        output stage heads for this tone, mix and ducking, and the taps for these levels and this
+        step count, as if a new process call with them (and the call's snapshot otherwise) began
+        there. Levels and steps left out keep those of the piece before. */
     struct OutputPoint
     {
         int offset = 0;
         float tone = 0.0f, mix = 0.0f, ducking = 0.0f;
+        /** The piece's step count; 0 keeps the one of the piece before. */
+        int32_t steps = 0;
+        /** The piece's 64 tap levels; null keeps those of the piece before. */
+        const float* levels = nullptr;
     };
 
     /** Renders count samples from start, in place. Cheap to call for short pieces. */
     void process (juce::AudioBuffer<float>& buffer, int start, int count, const EchoSnapshot& snapshot);
 
     /** The same as one process call per piece between the points (the first piece with the
-        snapshot's own tone, mix and ducking), in one call: the taps are read over long runs while
-        only the output stage follows the points. Offsets must rise and lie inside the call. */
+        snapshot as it is), in one call: the taps are read over long runs across the points, and
+        the per-call set-up runs once. Offsets must rise and lie inside the call. */
     void process (juce::AudioBuffer<float>& buffer, int start, int count, const EchoSnapshot& snapshot,
                   const OutputPoint* points, int numPoints);
 
@@ -155,6 +160,10 @@ private:
         const OutputPoint* points = nullptr;
         int numPoints = 0;
         int nextPoint = 0;
+        /** The levels of the current piece (the snapshot's or a point's). */
+        const float* pieceLevels = nullptr;
+        /** The sample whose level update a piece start has made already. */
+        int levelsFreshAt = 0;
     };
 
     void clearExceptGate() noexcept;
@@ -199,23 +208,45 @@ private:
     /** Renders up to `available` samples tap by tap; returns how many were rendered and sets
         gateEnded when the gate settled at 0 on the last of them. */
     int renderRun (CallState& call, int index, int available, bool& gateEnded) noexcept;
-    /** Retargets tone, mix and ducking for the output points at or before the call's sample index. */
+    /** Retargets tone, mix and ducking, and the taps, for the points at or before the call's sample index. */
     void takeOutputPoints (CallState& call, int index) noexcept;
     /** Samples from index up to the next output point (or the call's end). */
     int samplesBeforeNextPoint (const CallState& call, int index) const noexcept;
+    /** Samples from index up to the next point that moves the taps (any with levels or steps, or
+        with crossLevels only one with another step count), or the call's end. */
+    int samplesBeforeNextTapPoint (const CallState& call, int index, bool crossLevels) const noexcept;
+    /** Whether a point within the run from index over length samples retargets tone, mix or ducking. */
+    bool outputPointsMove (const CallState& call, int index, int length) const noexcept;
+    static bool movesTaps (const OutputPoint& point) noexcept { return point.levels != nullptr || point.steps > 0; }
+    /** What a new process call does to the taps at a point that gives levels or steps. */
+    void retargetTaps (CallState& call, const OutputPoint& point, int index) noexcept;
+    /** Points that break the rules (offsets not rising inside the call): rendered piece by piece. */
+    void processPieceByPiece (juce::AudioBuffer<float>& buffer, int start, int count, const EchoSnapshot& snapshot,
+                              const OutputPoint* points, int numPoints);
     /** The output stage of a steady run while tone, mix or ducking move: sample by sample. */
-    void mixMovingOutputs (CallState& call, int index, int length) noexcept;
+    void mixMovingOutputs (CallState& call, int index, int length, const float* gainPairs) noexcept;
     bool levelsRamp (const CallState& call) const noexcept;
-    /** Steps copies of the level smoothers over up to limit samples into the level pairs; returns
+    /** Steps the level smoothers' ramps (side by side, not the smoothers themselves) over up to
+        limit samples into the level rows, retargeting them at the level points on the way; returns
         how many samples keep the audible taps (a change of those moves the sides and is left to
         a single sample) and the steps taken. */
-    int stepLevelCopies (const CallState& call, bool levelsFresh, int limit, int& steps) noexcept;
+    int stepLevelCopies (const CallState& call, int index, bool levelsFresh, int limit, int& steps) noexcept;
     /** Moves the level smoothers and levels on by a run of length samples and works out each
         sample's output gain into the gain pairs. */
-    void commitLevels (const CallState& call, bool levelsFresh, int length, int stepsTaken) noexcept;
-    /** A run in which only the taps' sides may ramp: every stage works on the whole run.
+    void commitLevels (CallState& call, int index, bool levelsFresh, int length, int stepsTaken) noexcept;
+    /** The bookkeeping of a new call at each tap point a run from index over length samples
+        crossed (from the point fromPoint on); moves the call's next point past them. */
+    void takeCrossedTapPoints (CallState& call, int fromPoint, int index, int length) noexcept;
+    /** Retargets level smoothers (the first `sounding`) for a point crossed within a run. */
+    static void retargetLevels (LinearSmoother* smoothers, int sounding, const float* targets) noexcept;
+    /** retargetLevels on the level ramps of a run; true when a settled level jumped (no ramp length). */
+    bool retargetRamps (int sounding, const float* targets) noexcept;
+    /** Fills the rows of settled taps outside rampingGroups (bit g: taps 8 g .. 8 g + 7) with
+        their level from sample `from` on, unless they hold it already. */
+    void holdSettledRows (int sounding, int from, uint32_t rampingGroups) noexcept;
+    /** A run in which only the taps' sides and levels may ramp: every stage works on the whole run.
         Returns 0 when the run would be too short to be worth it. */
-    int renderSteadyRun (CallState& call, int index, int available) noexcept;
+    int renderSteadyRun (CallState& call, int index, int available, bool levelRamp) noexcept;
     bool isSteady (const CallState& call) const noexcept;
     void updateToneCoefficient (float tone) noexcept;
     float toneCoefficientFor (float tone) const noexcept;
@@ -256,6 +287,8 @@ private:
     int directFrames (const TapPosition& position, int writePosition) const noexcept;
     int wrapBack (int position) const noexcept;
     void fillConstantPairs (const RunShape& shape) noexcept;
+    /** The most a tap's meter could show from a run of ramping levels. */
+    float levelRampMeterBound (int tap) const noexcept;
     const float* fillSidePairs (float side, int length) noexcept;
 
     TapPosition positionFor (float distance) const noexcept;
@@ -268,7 +301,13 @@ private:
     bool offlineRendering = false;
     std::array<LinearSmoother, maxTaps> tapLevelSmoothers;
     std::array<LinearSmoother, maxTaps> tapSideSmoothers;
-    std::array<LinearSmoother, maxTaps> levelSteppers;
+    /** The level smoothers as a run steps them, side by side. */
+    echokernels::LevelRamps levelRamps {};
+    /** Each row of the level scratch holds rowLevels[tap] from sample rowFrom[tap] on. */
+    std::array<float, maxTaps> rowLevels {};
+    std::array<int, maxTaps> rowFrom {};
+    /** The largest output gain of the last run with ramping levels. */
+    float runGainMax = 0.0f;
     LinearSmoother toneSmoother, mixSmoother, tailSmoother, pingPongSmoother, pendulumSmoother, stepsSmoother;
     LinearSmoother swingSmoother;
     LinearSmoother duckingSmoother;
@@ -318,6 +357,9 @@ private:
 
     /** The longest run while tap levels ramp: bounds the per-tap level scratch. */
     static constexpr int maxLevelRun = 128;
+    /** Floats in a row of the level scratch: pairs for the longest run, and eight more samples
+        that the ramps may step past its end. */
+    static constexpr int levelRowLength = 2 * maxLevelRun + 16;
 
     /** In a crossfading run, shorter stretches of settled read distances are read sample by sample. */
     static constexpr int minimumFixedStretch = 8;
@@ -345,7 +387,7 @@ private:
         alignas (32) float steps[maxRunLength] {};
         alignas (32) float envelopes[maxRunLength] {};
         alignas (32) float filtered[2 * maxRunLength] {};
-        alignas (32) float levelPairs[maxTaps][2 * maxLevelRun] {};
+        alignas (32) float levelPairs[maxTaps][levelRowLength] {};
         alignas (32) float gainPairs[2 * maxLevelRun] {};
         OutputTerms terms[maxRunLength] {};
         int32_t valid[maxRunLength] {};

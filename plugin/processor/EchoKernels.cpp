@@ -232,7 +232,19 @@ template <bool interpolateForward, int mirrorMode>
 QV_ALWAYS_INLINE bool tapRunWithMode (const TapRun& run, int start, int frames, const float* forward, const float* mirror) noexcept
 {
     if (run.perFrame && run.levelPairs != nullptr)
-        return tapRunKernel<interpolateForward, mirrorMode, true, true, false, true> (run, start, frames, forward, mirror);
+        return run.meter ? tapRunKernel<interpolateForward, mirrorMode, true, true, false, true> (run, start, frames, forward, mirror)
+                         : tapRunKernel<interpolateForward, mirrorMode, true, false, false, true> (run, start, frames, forward, mirror);
+
+    // Levels ramp in a run whose side, ping-pong and mirror gain stay put.
+    if (run.levelPairs != nullptr)
+    {
+        if (run.pingPong == 0.0f)
+            return run.meter ? tapRunKernel<interpolateForward, mirrorMode, false, true, true, true> (run, start, frames, forward, mirror)
+                             : tapRunKernel<interpolateForward, mirrorMode, false, false, true, true> (run, start, frames, forward, mirror);
+
+        return run.meter ? tapRunKernel<interpolateForward, mirrorMode, false, true, false, true> (run, start, frames, forward, mirror)
+                         : tapRunKernel<interpolateForward, mirrorMode, false, false, false, true> (run, start, frames, forward, mirror);
+    }
 
     if (run.perFrame)
         return run.meter ? tapRunKernel<interpolateForward, mirrorMode, true, true> (run, start, frames, forward, mirror)
@@ -905,19 +917,23 @@ QV_VECTOR_CLONES void limitLevels (const float* levels, int steps, float* target
     }
 }
 
-QV_VECTOR_CLONES void followAndFilter (const float* peaks, const float* sums, int frames, float attack, float release, float gain,
-                                       float coefficient, float& follower, float& stateLeft, float& stateRight, float* envelopes,
-                                       float* filtered) noexcept
+namespace
+{
+template <bool perFrameGain>
+QV_ALWAYS_INLINE void followAndFilterKernel (const float* peaks, const float* sums, int frames, float attack, float release, float gain,
+                                             const float* gainPairs, float coefficient, float& follower, float& stateLeft,
+                                             float& stateRight, float* envelopes, float* filtered) noexcept
 {
     float envelope = follower, left = stateLeft, right = stateRight;
 
     for (int i = 0; i < frames; ++i)
     {
         const float peak = peaks[i];
+        const float g = perFrameGain ? gainPairs[2 * i] : gain;
         envelope += (peak - envelope) * (peak > envelope ? attack : release);
         envelopes[i] = envelope;
-        left += coefficient * (gain * sums[2 * i] - left);
-        right += coefficient * (gain * sums[2 * i + 1] - right);
+        left += coefficient * (g * sums[2 * i] - left);
+        right += coefficient * (g * sums[2 * i + 1] - right);
         filtered[2 * i] = left;
         filtered[2 * i + 1] = right;
     }
@@ -925,5 +941,244 @@ QV_VECTOR_CLONES void followAndFilter (const float* peaks, const float* sums, in
     follower = envelope;
     stateLeft = left;
     stateRight = right;
+}
+} // namespace
+
+QV_VECTOR_CLONES void followAndFilter (const float* peaks, const float* sums, int frames, float attack, float release, float gain,
+                                       float coefficient, float& follower, float& stateLeft, float& stateRight, float* envelopes,
+                                       float* filtered) noexcept
+{
+    followAndFilterKernel<false> (peaks, sums, frames, attack, release, gain, nullptr, coefficient, follower, stateLeft, stateRight,
+                                  envelopes, filtered);
+}
+
+QV_VECTOR_CLONES void followAndFilter (const float* peaks, const float* sums, int frames, float attack, float release,
+                                       const float* gainPairs, float coefficient, float& follower, float& stateLeft, float& stateRight,
+                                       float* envelopes, float* filtered) noexcept
+{
+    followAndFilterKernel<true> (peaks, sums, frames, attack, release, 0.0f, gainPairs, coefficient, follower, stateLeft, stateRight,
+                                 envelopes, filtered);
+}
+
+namespace
+{
+/** Lane k of each of eight vectors into vector k: rows of eight samples per tap from eight
+    samples of eight taps. */
+QV_ALWAYS_INLINE void transpose (const Vec* in, Vec* out) noexcept
+{
+    Vec t[8], u[8];
+    for (int pair = 0; pair < 4; ++pair)
+    {
+        t[2 * pair] = __builtin_shufflevector (in[2 * pair], in[2 * pair + 1], 0, 8, 1, 9, 4, 12, 5, 13);
+        t[2 * pair + 1] = __builtin_shufflevector (in[2 * pair], in[2 * pair + 1], 2, 10, 3, 11, 6, 14, 7, 15);
+    }
+
+    for (int half = 0; half < 2; ++half)
+    {
+        const int b = 4 * half;
+        u[b] = __builtin_shufflevector (t[b], t[b + 2], 0, 1, 8, 9, 4, 5, 12, 13);
+        u[b + 1] = __builtin_shufflevector (t[b], t[b + 2], 2, 3, 10, 11, 6, 7, 14, 15);
+        u[b + 2] = __builtin_shufflevector (t[b + 1], t[b + 3], 0, 1, 8, 9, 4, 5, 12, 13);
+        u[b + 3] = __builtin_shufflevector (t[b + 1], t[b + 3], 2, 3, 10, 11, 6, 7, 14, 15);
+    }
+
+    for (int k = 0; k < 4; ++k)
+    {
+        out[k] = __builtin_shufflevector (u[k], u[k + 4], 0, 1, 2, 3, 8, 9, 10, 11);
+        out[k + 4] = __builtin_shufflevector (u[k], u[k + 4], 4, 5, 6, 7, 12, 13, 14, 15);
+    }
+}
+
+QV_ALWAYS_INLINE Mask lanesOf (uint64_t bits, int group) noexcept
+{
+    const uint32_t byte = (uint32_t) (bits >> (8 * group)) & 0xffu;
+    Mask lanes;
+    for (int lane = 0; lane < 8; ++lane)
+        lanes[lane] = ((byte >> lane) & 1u) != 0 ? -1 : 0;
+    return lanes;
+}
+
+QV_ALWAYS_INLINE Mask loadMask (const int32_t* source) noexcept
+{
+    Mask value;
+    std::memcpy (&value, source, sizeof (value));
+    return value;
+}
+} // namespace
+
+QV_VECTOR_CLONES int stepLevelRamps (LevelRamps& ramps, uint32_t groups, float* rows, int rowStride, int start, int frames,
+                                     uint64_t audible, uint64_t considered, float threshold) noexcept
+{
+    const Vec limit = splat (threshold);
+    const Mask zero {};
+    const Mask one = zero + 1;
+
+    for (int first = 0; first < frames; first += 8)
+    {
+        const int count = std::min (8, frames - first);
+        Vec values[8][8]; // [group][sample], the lanes are taps
+        Mask differs[8] {};
+
+        for (uint32_t visit = groups; visit != 0; visit &= visit - 1)
+        {
+            const int group = __builtin_ctz (visit);
+            const int base = 8 * group;
+            Vec current = load (ramps.current + base);
+            Mask countdown = loadMask (ramps.countdown + base);
+            const Vec target = load (ramps.target + base);
+            const Vec step = load (ramps.step + base);
+            const Mask expected = lanesOf (audible, group);
+            const Mask checked = lanesOf (considered, group);
+            Vec largest = load (ramps.largest + base);
+
+            for (int j = 0; j < 8; ++j)
+            {
+                // LinearSmoother::getNextValue, lane by lane.
+                const Mask active = countdown > zero;
+                countdown = active ? countdown - one : countdown;
+                const Vec next = select (countdown > zero, current + step, target);
+                current = select (active, next, current);
+                const Vec value = select (active, current, target);
+                values[group][j] = value;
+                differs[j] |= ((value > limit) ^ expected) & checked;
+                largest = select (largest < value, value, largest);
+            }
+
+            store (ramps.largest + base, largest);
+        }
+
+        int taken = count;
+        for (int j = 0; j < count; ++j)
+        {
+            if (anyLane (differs[j]))
+            {
+                taken = j;
+                break;
+            }
+        }
+
+        for (uint32_t visit = groups; visit != 0; visit &= visit - 1)
+        {
+            const int group = __builtin_ctz (visit);
+            const int base = 8 * group;
+
+            Vec perTap[8];
+            transpose (values[group], perTap);
+
+            for (int k = 0; k < 8; ++k)
+            {
+                float* row = rows + (size_t) (base + k) * (size_t) rowStride + 2 * (start + first);
+                store (row, __builtin_shufflevector (perTap[k], perTap[k], 0, 0, 1, 1, 2, 2, 3, 3));
+                store (row + 8, __builtin_shufflevector (perTap[k], perTap[k], 4, 4, 5, 5, 6, 6, 7, 7));
+            }
+
+            // The state after the samples taken: the last value taken is the current one of a
+            // ramp still running, and a settled ramp keeps its own.
+            if (taken > 0)
+            {
+                const Mask before = loadMask (ramps.countdown + base);
+                const Mask steps = zero + taken;
+                const Mask after = before > steps ? before - steps : zero;
+                const Vec current = load (ramps.current + base);
+                store (ramps.current + base, select (before > zero, values[group][taken - 1], current));
+                std::memcpy (ramps.countdown + base, &after, sizeof (after));
+            }
+        }
+
+        if (taken < count)
+            return first + taken;
+    }
+
+    return frames;
+}
+
+QV_VECTOR_CLONES float largestOf (const float* values, int count) noexcept
+{
+    Vec most {};
+    int i = 0;
+
+    for (; i + 8 <= count; i += 8)
+    {
+        const Vec next = load (values + i);
+        most = select (most < next, next, most);
+    }
+
+    float largest = 0.0f;
+    for (int lane = 0; lane < 8; ++lane)
+        largest = std::max (largest, most[lane]);
+
+    for (; i < count; ++i)
+        largest = std::max (largest, values[i]);
+
+    return largest;
+}
+
+QV_VECTOR_CLONES void addSquaredLevels (const float* rows, int rowStride, int firstTap, int rowTaps, const float* levels, int from,
+                                        int to, float* sums) noexcept
+{
+    // Four vectors of sums stay in registers while every tap adds to them.
+    int j = from;
+
+    for (; j + 32 <= to; j += 32)
+    {
+        Vec acc[4];
+        for (int v = 0; v < 4; ++v)
+            acc[v] = load (sums + j + 8 * v);
+
+        for (int tap = firstTap; tap < 64; ++tap)
+        {
+            if (tap < rowTaps)
+            {
+                const float* row = rows + (size_t) tap * (size_t) rowStride + j;
+                for (int v = 0; v < 4; ++v)
+                {
+                    const Vec level = load (row + 8 * v);
+                    acc[v] += level * level;
+                }
+            }
+            else if (const float square = levels[tap] * levels[tap]; square != 0.0f)
+            {
+                for (int v = 0; v < 4; ++v)
+                    acc[v] += splat (square);
+            }
+        }
+
+        for (int v = 0; v < 4; ++v)
+            store (sums + j + 8 * v, acc[v]);
+    }
+
+    for (; j < to; ++j)
+    {
+        float sum = sums[j];
+
+        for (int tap = firstTap; tap < 64; ++tap)
+        {
+            if (tap < rowTaps)
+            {
+                const float level = rows[(size_t) tap * (size_t) rowStride + (size_t) j];
+                sum += level * level;
+            }
+            else if (const float square = levels[tap] * levels[tap]; square != 0.0f)
+            {
+                sum += square;
+            }
+        }
+
+        sums[j] = sum;
+    }
+}
+
+QV_VECTOR_CLONES uint64_t unequalLanes (const float* a, const float* b) noexcept
+{
+    uint64_t bits = 0;
+
+    for (int group = 0; group < 8; ++group)
+    {
+        const Mask unequal = load (a + 8 * group) != load (b + 8 * group);
+        for (int lane = 0; lane < 8; ++lane)
+            bits |= (uint64_t) (unequal[lane] & 1) << (8 * group + lane);
+    }
+
+    return bits;
 }
 } // namespace echokernels

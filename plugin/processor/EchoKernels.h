@@ -47,7 +47,7 @@ struct TapRun
     /** Pairs of sums of the whole run. */
     float* sums;
 
-    /** While tap levels ramp (only with perFrame): the tap's level per frame as (l, l) pairs and
+    /** While tap levels ramp: the tap's level per frame as (l, l) pairs and
         the output gain per frame as (g, g) pairs, instead of the constant level. The loudest
         g x l among the frames that lit the meter is then kept in meterLit (never lowered). */
     const float* levelPairs;
@@ -83,6 +83,40 @@ struct MovingTapRun
     const float* gainPairs;
     float* meterLit;
 };
+
+/** Linear level ramps of the 64 taps side by side: each tap is a LinearSmoother's state, stepped
+    with its arithmetic (the last step lands on the target, a settled ramp gives its target). */
+struct LevelRamps
+{
+    alignas (32) float current[64];
+    alignas (32) float target[64];
+    alignas (32) float step[64];
+    alignas (32) int32_t countdown[64];
+    /** At least the largest level each tap was stepped to (never lowered by stepping). */
+    alignas (32) float largest[64];
+};
+
+/** Steps the ramps of the taps in `groups` (bit g: taps 8 g .. 8 g + 7) over up to `frames`
+    samples and writes each of those taps' levels as (l, l) pairs into its row (rows + tap x
+    rowStride) from sample `start` on; up to 7 samples past the end may be written as well.
+    Stops before the first sample at which a tap in `considered` of those groups is above
+    `threshold` other than as `audible` says; returns the samples stepped, after which the
+    ramps are left. */
+int stepLevelRamps (LevelRamps& ramps, uint32_t groups, float* rows, int rowStride, int start, int frames, uint64_t audible,
+                    uint64_t considered, float threshold) noexcept;
+
+/** Adds each tap's squared level to the sums from index `from` to `to`, tap after tap from
+    firstTap to the 64th: below rowTaps the squares of the tap's row (rows + tap x rowStride),
+    from there on the square of levels[tap] unless it is 0. Every sum gets its terms in tap
+    order, as a single sample sums them. */
+void addSquaredLevels (const float* rows, int rowStride, int firstTap, int rowTaps, const float* levels, int from, int to,
+                       float* sums) noexcept;
+
+/** A bit for each of the 64 lanes in which a and b are not equal (as floats: 0 and -0 are, NaN is not). */
+uint64_t unequalLanes (const float* a, const float* b) noexcept;
+
+/** The largest of count values (at least 0), for values that are not NaN. */
+float largestOf (const float* values, int count) noexcept;
 
 /** Catmull-Rom over the four points, in the one order every read uses. */
 inline float interpolate (const float* weights, float y0, float y1, float y2, float y3) noexcept
@@ -197,6 +231,10 @@ void limitLevels (const float* levels, int steps, float* targets) noexcept;
     pairs of filtered values out), with the engine's own per-sample formulas. */
 void followAndFilter (const float* peaks, const float* sums, int frames, float attack, float release, float gain, float coefficient,
                       float& follower, float& stateLeft, float& stateRight, float* envelopes, float* filtered) noexcept;
+
+/** The same with each frame's output gain from (g, g) pairs, while tap levels ramp. */
+void followAndFilter (const float* peaks, const float* sums, int frames, float attack, float release, const float* gainPairs,
+                      float coefficient, float& follower, float& stateLeft, float& stateRight, float* envelopes, float* filtered) noexcept;
 
 /** Non-finite input samples as 0, and each frame's peak; returns the smallest peak. */
 float sanitiseInputs (const float* left, const float* right, int frames, float* cleanLeft, float* cleanRight, float* peaks) noexcept;

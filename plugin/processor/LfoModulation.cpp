@@ -14,6 +14,20 @@ constexpr int numTaps = 64;
 /** Half the width of the "Taps" window, in pattern lengths. */
 constexpr float windowHalfWidth = 0.14f;
 
+typedef float Lanes __attribute__ ((vector_size (16)));
+
+Lanes loadLanes (const float* source) noexcept
+{
+    Lanes value;
+    std::memcpy (&value, source, sizeof (value));
+    return value;
+}
+
+void storeLanes (float* destination, Lanes value) noexcept
+{
+    std::memcpy (destination, &value, sizeof (value));
+}
+
 float clampTo (float x, float low, float high) noexcept
 {
     return std::min (std::max (x, low), high);
@@ -92,26 +106,48 @@ EchoSnapshot applyLfoModulation (const EchoSnapshot& snapshot,
     if (tapsWindow)
     {
         const auto steps = result.steps;
-        std::array<float, numLfos> centres {};
-        for (int n = 0; n < numLfos; ++n)
-            centres[(size_t) n] = clampTo ((inputs.values[(size_t) n] + 1.0f) * 0.5f, -windowHalfWidth, 1.0f + windowHalfWidth);
+        const int lastWindowTap = std::min (steps, numTaps) - 1;
+        float weights[numTaps] {};
 
-        for (int k = 0; k < numTaps; ++k)
+        for (int n = 0; n < numLfos; ++n)
         {
-            float weight = 0.0f;
-            if (k < steps)
+            if (inputs.destinations[(size_t) n] != taps)
+                continue;
+
+            const auto centre = clampTo ((inputs.values[(size_t) n] + 1.0f) * 0.5f, -windowHalfWidth, 1.0f + windowHalfWidth);
+
+            // Only taps near the centre can be inside the window; one tap more on either side
+            // than the window's width covers every rounding. The others would add 0 to a sum
+            // that is never -0, which leaves it as it is.
+            // A centre that is not a number weighs every tap, as it always did.
+            const double spread = (double) std::max (steps - 1, 1);
+            const bool finite = std::isfinite (centre);
+            const int from = finite ? std::max (0, (int) std::floor (((double) centre - (double) windowHalfWidth) * spread) - 1) : 0;
+            const int to = finite ? std::min (lastWindowTap, (int) std::ceil (((double) centre + (double) windowHalfWidth) * spread) + 1)
+                                  : lastWindowTap;
+
+            for (int k = from; k <= to; ++k)
             {
                 const auto position = steps == 1 ? 0.5f : (float) k / (float) (steps - 1);
-                for (int n = 0; n < numLfos; ++n)
-                    if (inputs.destinations[(size_t) n] == taps)
-                        weight += windowGain (std::abs (position - centres[(size_t) n])) * inputs.depths[(size_t) n];
+                weights[k] += windowGain (std::abs (position - centre)) * inputs.depths[(size_t) n];
             }
+        }
 
-            const auto level = std::max (result.levels[k], 0.0f);
-            const auto amount = clampTo (weight, -1.0f, 1.0f);
-            const auto raised = amount < 0.0f ? level * (1.0f + amount)
-                                              : level + (std::max (1.0f, level) - level) * amount;
-            result.levels[k] = clampTo (raised + sum (firstTap + k), 0.0f, 1.0f);
+        // Four taps at a time, with the comparisons of std::max, std::min and clampTo lane by lane,
+        // so that every tap gets what the one-by-one formula gives it.
+        const auto larger = [] (Lanes a, Lanes b) { return a < b ? b : a; };
+        const auto smaller = [] (Lanes a, Lanes b) { return b < a ? b : a; };
+        const auto limit = [&] (Lanes x, Lanes low, Lanes high) { return smaller (larger (x, low), high); };
+        const Lanes zero {}, one = zero + 1.0f, minusOne = zero - 1.0f;
+
+        for (int k = 0; k < numTaps; k += 4)
+        {
+            const auto level = larger (loadLanes (result.levels + k), zero);
+            const auto amount = limit (loadLanes (weights + k), minusOne, one);
+            const auto lowered = level * (one + amount);
+            const auto raised = level + (larger (one, level) - level) * amount;
+            const auto tapSum = limit (loadLanes (sums + firstTap + k), minusOne, one);
+            storeLanes (result.levels + k, limit ((amount < zero ? lowered : raised) + tapSum, zero, one));
         }
     }
     else
@@ -209,4 +245,11 @@ bool isSameEchoSnapshotBesidesOutputStage (const EchoSnapshot& a, const EchoSnap
     return sameBits (a.time, b.time) && sameBits (a.glideBaseTime, b.glideBaseTime) && sameBits (a.tail, b.tail)
            && sameBits (a.swing, b.swing) && a.steps == b.steps && a.pingPong == b.pingPong && a.pendulum == b.pendulum
            && a.active == b.active && sameBits (a.levels, b.levels) && sameBits (a.panFlips, b.panFlips);
+}
+
+bool isSameEchoSnapshotBesidesPoints (const EchoSnapshot& a, const EchoSnapshot& b) noexcept
+{
+    return sameBits (a.time, b.time) && sameBits (a.glideBaseTime, b.glideBaseTime) && sameBits (a.tail, b.tail)
+           && sameBits (a.swing, b.swing) && a.pingPong == b.pingPong && a.pendulum == b.pendulum && a.active == b.active
+           && sameBits (a.panFlips, b.panFlips);
 }

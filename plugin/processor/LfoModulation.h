@@ -74,6 +74,10 @@ bool isSameEchoSnapshot (const EchoSnapshot& a, const EchoSnapshot& b) noexcept;
     snapshots in one call, with an output point where those change. */
 bool isSameEchoSnapshotBesidesOutputStage (const EchoSnapshot& a, const EchoSnapshot& b) noexcept;
 
+/** Every field equal bit for bit except tone, mix, ducking, the tap levels and the step count: the
+    engine renders pieces with such snapshots in one call, with a point where those change. */
+bool isSameEchoSnapshotBesidesPoints (const EchoSnapshot& a, const EchoSnapshot& b) noexcept;
+
 /** An LFO's rate in Hz: its plain rate, or with sync on the tempo division of its normalised rate at
     the host tempo. */
 double getLfoRateHz (float plainRate, float normalisedRate, bool synced, double hostBpm) noexcept;

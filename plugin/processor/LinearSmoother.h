@@ -75,6 +75,16 @@ public:
     int getRampLength() const noexcept { return stepsToTarget; }
     /** Samples left until the target is reached; 0 when settled. */
     int getRemainingSteps() const noexcept { return countdown; }
+    float getStep() const noexcept { return step; }
+
+    /** Puts back a state read with the getters and moved on elsewhere with the same arithmetic. */
+    void restore (float current, float newTarget, float newStep, int remaining) noexcept
+    {
+        currentValue = current;
+        target = newTarget;
+        step = newStep;
+        countdown = remaining;
+    }
 
 private:
     float currentValue = 0.0f;

@@ -158,8 +158,9 @@ void QuorleVorlProcessor::renderLfoBlock (juce::AudioBuffer<float>& buffer, int 
     // Consecutive pieces whose modulated snapshots are identical go to the engine as one call: the
     // engine renders a stretch alike however it is cut, and a flat stretch of a shape, a time on the
     // same millisecond or an unchanged end point then costs one call instead of one per 8 samples.
-    // Pieces that differ only in tone, mix and ducking go as one call too, with an output point
-    // for each change, so that the taps are read over the whole stretch.
+    // Pieces that differ only in tone, mix, ducking, tap levels and step count go as one call too,
+    // with a point for each change, so that the taps are read over the whole stretch and the
+    // engine's per-call set-up runs once.
     EchoSnapshot pending, latest;
     int pendingStart = 0, pendingLength = 0, numPoints = 0;
     // Flat stretches of a shape repeat the same inputs, and the same inputs make the same snapshot.
@@ -194,9 +195,24 @@ void QuorleVorlProcessor::renderLfoBlock (juce::AudioBuffer<float>& buffer, int 
                            }
 
                            if (pendingLength > 0 && numPoints < (int) outputPoints.size()
-                               && isSameEchoSnapshotBesidesOutputStage (modulated, pending))
+                               && isSameEchoSnapshotBesidesPoints (modulated, pending))
                            {
-                               outputPoints[(size_t) numPoints++] = { start - pendingStart, modulated.tone, modulated.mix, modulated.ducking };
+                               // Levels and steps go along only when they change: the engine then
+                               // keeps its tap set-up as it is.
+                               auto& point = outputPoints[(size_t) numPoints];
+                               point = { start - pendingStart, modulated.tone, modulated.mix, modulated.ducking };
+
+                               if (modulated.steps != latest.steps)
+                                   point.steps = modulated.steps;
+
+                               if (std::memcmp (modulated.levels, latest.levels, sizeof (modulated.levels)) != 0)
+                               {
+                                   auto& levels = pointLevels[(size_t) numPoints];
+                                   std::memcpy (levels.data(), modulated.levels, sizeof (modulated.levels));
+                                   point.levels = levels.data();
+                               }
+
+                               ++numPoints;
                                latest = modulated;
                                pendingLength += length;
                                return;

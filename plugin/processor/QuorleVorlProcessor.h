@@ -132,8 +132,10 @@ public:
     std::array<uint64_t, numLfos> lfoSeenGenerations {};
     /** Each LFO's shape value at its last control step. */
     std::array<float, numLfos> lfoLastValues {};
-    /** The output points of one engine call while LFOs move only tone, mix or ducking. */
+    /** The points of one engine call while LFOs move tone, mix, ducking, tap levels or steps. */
     std::array<EchoEngine::OutputPoint, 128> outputPoints {};
+    /** The tap levels the points of one engine call refer to, one row per point. */
+    std::array<std::array<float, 64>, 128> pointLevels {};
 
     /** The snapshot as the LFOs with these outputs, values, depths and destinations change it. */
     EchoSnapshot applyModulation (const EchoSnapshot& snapshot, int tapCount, const float outputs[numLfos],

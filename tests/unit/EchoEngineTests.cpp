@@ -1,7 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <chrono>
+#include <cstring>
 #include <limits>
 #include <cmath>
 #include <memory>
@@ -1009,7 +1011,9 @@ TEST (EchoEngine, OutputDoesNotDependOnHowBlocksAreCut)
 
 namespace
 {
-/** Tone, mix and ducking as an LFO moves them, new values every 8 samples from sample `at` on. */
+/** Tone, mix and ducking (which: 1, 2, 4) as an LFO moves them, the tap levels under a moving
+    window that raises and silences them (8) and the step count crossing whole numbers (16), with
+    new values from sample `at` on. */
 void moveOutputStage (EchoSnapshot& snapshot, int at, int which)
 {
     const float phase = (float) (at / 8) * 0.011f;
@@ -1019,10 +1023,35 @@ void moveOutputStage (EchoSnapshot& snapshot, int at, int which)
         snapshot.mix = 0.5f + 0.6f * std::sin (1.3f * phase); // now and then beyond 0..1
     if (which & 4)
         snapshot.ducking = 0.5f + 0.5f * std::sin (0.7f * phase);
+
+    if (which & 8)
+    {
+        // A raised cosine over a fifth of the taps, raising them towards 1 or pulling them to 0.
+        const float centre = 0.5f + 0.65f * std::sin (0.9f * phase);
+        const float sign = std::sin (0.37f * phase) > 0.0f ? 1.0f : -1.0f;
+
+        for (int tap = 0; tap < 64; ++tap)
+        {
+            const float distance = std::abs ((float) tap / 63.0f - centre);
+            const float amount = distance < 0.1f ? sign * 0.5f * (1.0f + std::cos (3.1415927f * distance / 0.1f)) : 0.0f;
+            const float level = snapshot.levels[tap];
+            snapshot.levels[tap] = amount < 0.0f ? level * (1.0f + amount) : level + (1.0f - level) * amount;
+        }
+    }
+
+    if (which & 16)
+        snapshot.steps = std::clamp ((int) std::nearbyint ((float) snapshot.steps * (0.6f + 0.45f * std::sin (0.5f * phase))), 1, 64);
+}
+
+/** The end of the piece that starts at `at`: pieces of 8 samples, and pieces of 1 to 7 samples
+    where a cut every 509 samples falls. */
+int pieceEnd (int at)
+{
+    return std::min ((at / 8 + 1) * 8, (at / 509 + 1) * 509);
 }
 
 /** Renders in host blocks of blockSize, cut where the base snapshot changes. With points, each
-    block is one call with an output point every 8 samples; without, one call per 8-sample piece. */
+    block is one call with a point at every piece; without, one call per piece. */
 void renderWithMovingOutput (EchoEngine& engine, Signal& signal, const std::vector<Change>& changes, int which, int blockSize,
                              bool withPoints)
 {
@@ -1030,6 +1059,7 @@ void renderWithMovingOutput (EchoEngine& engine, Signal& signal, const std::vect
     size_t next = 0;
     EchoSnapshot base = changes.front().snapshot;
     std::vector<EchoEngine::OutputPoint> points;
+    std::vector<std::array<float, 64>> levels;
 
     while (position < signal.size())
     {
@@ -1052,12 +1082,29 @@ void renderWithMovingOutput (EchoEngine& engine, Signal& signal, const std::vect
 
         if (withPoints)
         {
+            // Levels and steps go along only when they change, as the processor sends them.
             points.clear();
-            for (int at = (position / 8 + 1) * 8; at < end; at += 8)
+            levels.assign ((size_t) (end - position), {});
+            auto latest = first;
+
+            for (int at = pieceEnd (position); at < end; at = pieceEnd (at))
             {
                 auto moved = base;
                 moveOutputStage (moved, at, which);
-                points.push_back ({ at - position, moved.tone, moved.mix, moved.ducking });
+                EchoEngine::OutputPoint point { at - position, moved.tone, moved.mix, moved.ducking };
+
+                if (moved.steps != latest.steps)
+                    point.steps = moved.steps;
+
+                if (std::memcmp (moved.levels, latest.levels, sizeof (moved.levels)) != 0)
+                {
+                    auto& row = levels[points.size()];
+                    std::copy (std::begin (moved.levels), std::end (moved.levels), row.begin());
+                    point.levels = row.data();
+                }
+
+                points.push_back (point);
+                latest = moved;
             }
             engine.process (view, 0, end - position, first, points.data(), (int) points.size());
         }
@@ -1065,11 +1112,11 @@ void renderWithMovingOutput (EchoEngine& engine, Signal& signal, const std::vect
         {
             for (int at = position; at < end;)
             {
-                const int pieceEnd = std::min (end, (at / 8 + 1) * 8);
+                const int to = std::min (end, pieceEnd (at));
                 auto moved = base;
                 moveOutputStage (moved, at, which);
-                engine.process (view, at - position, pieceEnd - at, moved);
-                at = pieceEnd;
+                engine.process (view, at - position, to - at, moved);
+                at = to;
             }
         }
 
@@ -1084,7 +1131,7 @@ TEST (EchoEngine, OutputPointsRenderAsOneCallPerPiece)
 
     for (const auto& scenario : blockScenarios())
     {
-        for (const int which : { 1, 2, 7 })
+        for (const int which : { 1, 2, 7, 8, 16, 24, 31 })
         {
             const auto makeInput = [&]
             {
@@ -1099,11 +1146,19 @@ TEST (EchoEngine, OutputPointsRenderAsOneCallPerPiece)
             referenceEngine->setRunRendering (false);
             renderWithMovingOutput (*referenceEngine, reference, scenario.changes, which, 8, false);
 
-            for (const int blockSize : { 1, 13, 512, 4096 })
+            // Block 0: blocks of 512 rendered with points but every sample on its own; the tap
+            // meters of the last block then match those of the runs.
+            std::array<float, 64> meters[2];
+
+            for (const int blockSize : { 1, 13, 512, 4096, 0 })
             {
                 auto signal = makeInput();
                 auto engine = preparedEngine (scenario.changes.front().snapshot);
-                renderWithMovingOutput (*engine, signal, scenario.changes, which, blockSize, true);
+                engine->setRunRendering (blockSize != 0);
+                renderWithMovingOutput (*engine, signal, scenario.changes, which, blockSize != 0 ? blockSize : 512, true);
+
+                if (blockSize == 512 || blockSize == 0)
+                    meters[blockSize == 0 ? 1 : 0] = engine->getTapMeters();
 
                 for (int channel = 0; channel < 2; ++channel)
                     for (int n = 0; n < length; ++n)
@@ -1111,19 +1166,89 @@ TEST (EchoEngine, OutputPointsRenderAsOneCallPerPiece)
                             << scenario.name << ": moving " << which << ", block " << blockSize << " channel " << channel << " sample " << n
                             << ": " << signal.channels[(size_t) channel][(size_t) n] << " vs " << reference.channels[(size_t) channel][(size_t) n];
             }
+
+            EXPECT_EQ (meters[0], meters[1]) << scenario.name << ": moving " << which;
         }
     }
 
     // One channel: every sample on its own, points included.
-    auto snapshot = quietSnapshot (0.013f);
-    setFactoryPattern (snapshot);
-    auto reference = toneSignal (8000, 1);
-    auto signal = reference;
-    auto referenceEngine = preparedEngine (snapshot);
+    for (const int which : { 7, 31 })
+    {
+        auto snapshot = quietSnapshot (0.013f);
+        setFactoryPattern (snapshot);
+        snapshot.levels[20] = 0.4f;
+        snapshot.steps = 24;
+        auto reference = toneSignal (8000, 1);
+        auto signal = reference;
+        auto referenceEngine = preparedEngine (snapshot);
+        auto engine = preparedEngine (snapshot);
+        renderWithMovingOutput (*referenceEngine, reference, { { 0, snapshot } }, which, 8, false);
+        renderWithMovingOutput (*engine, signal, { { 0, snapshot } }, which, 100, true);
+        EXPECT_EQ (signal.left(), reference.left()) << "moving " << which;
+    }
+}
+
+TEST (EchoEngine, TapPointsAtTheCallsStartOrOutOfOrderRenderAsTheirPieces)
+{
+    // Points at 0, twice at the same place and beyond the call make pieces of no samples, which
+    // change nothing; the pieces between are rendered as their own calls.
+    auto snapshot = quietSnapshot (0.0031f);
+    for (int tap = 0; tap < 64; ++tap)
+        snapshot.levels[tap] = 0.1f + 0.012f * (float) tap;
+    snapshot.tail = 0.5f;
+    snapshot.pendulum = true;
+    snapshot.pingPong = true;
+
+    std::array<float, 64> quiet {}, loud {};
+    quiet.fill (0.05f);
+    loud.fill (0.9f);
+
+    const int blockSize = 300;
+    const std::vector<EchoEngine::OutputPoint> points { { 0, 0.2f, 0.4f, 0.0f, 20, quiet.data() },
+                                                        { 77, 0.9f, 0.6f, 0.1f, 0, loud.data() },
+                                                        { 77, 0.3f, 0.5f, 0.2f, 50, nullptr },
+                                                        { 150, 0.6f, 0.5f, 0.2f, 0, quiet.data() },
+                                                        { 400, 0.1f, 0.1f, 0.1f, 3, loud.data() } };
+
+    auto signal = toneSignal (6000);
+    auto reference = signal;
     auto engine = preparedEngine (snapshot);
-    renderWithMovingOutput (*referenceEngine, reference, { { 0, snapshot } }, 7, 8, false);
-    renderWithMovingOutput (*engine, signal, { { 0, snapshot } }, 7, 100, true);
+    auto referenceEngine = preparedEngine (snapshot);
+
+    for (int position = 0; position < signal.size(); position += blockSize)
+    {
+        float* pointers[2] { signal.left().data() + position, signal.right().data() + position };
+        juce::AudioBuffer<float> view (pointers, 2, blockSize);
+        engine->beginBlock (false);
+        engine->process (view, 0, blockSize, snapshot, points.data(), (int) points.size());
+
+        float* referencePointers[2] { reference.left().data() + position, reference.right().data() + position };
+        juce::AudioBuffer<float> referenceView (referencePointers, 2, blockSize);
+        referenceEngine->beginBlock (false);
+        auto piece = snapshot;
+
+        for (size_t n = 0, from = 0; n <= points.size(); ++n)
+        {
+            const int to = n < points.size() ? std::min (points[n].offset, blockSize) : blockSize;
+            if (to > (int) from)
+                referenceEngine->process (referenceView, (int) from, to - (int) from, piece);
+            from = (size_t) std::max ((int) from, to);
+
+            if (n < points.size())
+            {
+                piece.tone = points[n].tone;
+                piece.mix = points[n].mix;
+                piece.ducking = points[n].ducking;
+                if (points[n].steps > 0)
+                    piece.steps = points[n].steps;
+                if (points[n].levels != nullptr)
+                    std::copy_n (points[n].levels, 64, piece.levels);
+            }
+        }
+    }
+
     EXPECT_EQ (signal.left(), reference.left());
+    EXPECT_EQ (signal.right(), reference.right());
 }
 
 TEST (EchoEngine, ALongRunAtOneKilohertzCrossesRingRecyclingAndWrap)

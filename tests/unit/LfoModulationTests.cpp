@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstring>
 #include <functional>
+#include <limits>
 
 #include "plugin/processor/LfoModulation.h"
 
@@ -223,6 +226,86 @@ TEST (LfoModulation, TheTapsWindowRaisesOrLowersTheTapsUnderItAndLeavesTheRest)
                                              oneLfo (LfoDestination::taps, 1.0f, 0.0f));
     EXPECT_EQ (oneStep.levels[0], 1.0f);
     EXPECT_EQ (oneStep.levels[1], 0.2f);
+}
+
+namespace
+{
+/** The "Taps" window worked out tap by tap over every tap, each LFO in turn: what every tap must get. */
+std::array<float, 64> windowLevelsTapByTap (const EchoSnapshot& snapshot, const LfoModulationInputs& inputs)
+{
+    const auto clamp = [] (float x, float low, float high) { return std::min (std::max (x, low), high); };
+    const int steps = snapshot.steps;
+    std::array<float, 64> levels {};
+
+    for (int k = 0; k < 64; ++k)
+    {
+        float weight = 0.0f;
+        if (k < steps)
+        {
+            const auto position = steps == 1 ? 0.5f : (float) k / (float) (steps - 1);
+            for (size_t n = 0; n < 3; ++n)
+            {
+                if (inputs.destinations[n] != LfoDestination::taps)
+                    continue;
+                const auto centre = clamp ((inputs.values[n] + 1.0f) * 0.5f, -0.14f, 1.14f);
+                const auto distance = std::abs (position - centre);
+                const auto gain = distance >= 0.14f ? 0.0f : (1.0f + std::cos (juce::MathConstants<float>::pi * distance / 0.14f)) * 0.5f;
+                weight += gain * inputs.depths[n];
+            }
+        }
+
+        const auto level = std::max (snapshot.levels[k], 0.0f);
+        const auto amount = clamp (weight, -1.0f, 1.0f);
+        const auto raised = amount < 0.0f ? level * (1.0f + amount) : level + (std::max (1.0f, level) - level) * amount;
+        levels[(size_t) k] = clamp (raised, 0.0f, 1.0f);
+    }
+
+    return levels;
+}
+} // namespace
+
+TEST (LfoModulation, TheTapsWindowGivesEveryTapExactlyWhatTheTapByTapFormulaGives)
+{
+    EchoParameters parameters;
+    struct Case
+    {
+        int steps;
+        std::array<float, 3> values, depths;
+    };
+    const float notANumber = std::numeric_limits<float>::quiet_NaN();
+    const Case cases[] = {
+        { 64, { 0.0f, 0.0f, 0.0f }, { 1.0f, 0.0f, 0.0f } },
+        { 64, { -1.0f, 0.3f, 0.0f }, { 1.0f, -0.7f, 0.0f } },       // two windows, one lowering
+        { 64, { 1.0f, -1.28f, 0.97f }, { -1.0f, 1.0f, 0.5f } },     // at and beyond the ends
+        { 33, { 0.2861f, -0.4417f, 0.0f }, { 0.8f, 0.8f, 0.0f } },  // centres between taps
+        { 2, { 0.1f, 0.0f, 0.0f }, { 1.0f, 0.0f, 0.0f } },
+        { 1, { 0.05f, 0.0f, 0.0f }, { -0.6f, 0.0f, 0.0f } },
+        { 17, { notANumber, 0.0f, 0.0f }, { 1.0f, 0.0f, 0.0f } },  // a broken value weighs every tap
+    };
+
+    for (const auto& c : cases)
+    {
+        for (int shift = 0; shift < 40; ++shift)
+        {
+            auto base = baseSnapshot (0.362f);
+            base.steps = c.steps;
+            for (int k = 0; k < 64; ++k)
+                base.levels[k] = k % 7 == 3 ? 0.0f : 0.15f + 0.013f * (float) k;
+
+            LfoModulationInputs inputs;
+            inputs.destinations = { LfoDestination::taps, LfoDestination::taps, LfoDestination::taps };
+            inputs.depths = c.depths;
+            for (size_t n = 0; n < 3; ++n)
+                inputs.values[n] = c.values[n] + 0.0037f * (float) shift; // the window moving by small steps
+
+            const auto result = applyLfoModulation (base, 64, parameters.context (0.4f, 0.0f), inputs);
+            const auto expected = windowLevelsTapByTap (base, inputs);
+
+            for (int k = 0; k < 64; ++k)
+                ASSERT_EQ (std::memcmp (&result.levels[k], &expected[(size_t) k], sizeof (float)), 0)
+                    << c.steps << " steps, shift " << shift << ", tap " << k + 1 << ": " << result.levels[k] << " vs " << expected[(size_t) k];
+        }
+    }
 }
 
 TEST (LfoModulation, TapsWindowAndSingleTapsCombineAndTwoLfosOnOneTapAddBeforeTheClamp)

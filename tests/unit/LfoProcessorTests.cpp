@@ -342,7 +342,7 @@ TEST (LfoProcessor, AnEditorThreadWritingShapesWhileAudioRendersIsSafe)
 namespace
 {
 /** A processor with a short echo, a busy pattern and three LFOs on "Echo Time", "Taps" and "End Point". */
-void setUpThreeLfos (QuorleVorlProcessor& processor, bool flatShapes = false, bool outputStage = false)
+void setUpThreeLfos (QuorleVorlProcessor& processor, bool flatShapes = false, bool outputStage = false, bool tapsOnly = false)
 {
     processor.echoSync->setValue (0.0f);
     processor.echoTime->setValue (processor.echoTime->convertTo0to1 (0.05f));
@@ -357,7 +357,8 @@ void setUpThreeLfos (QuorleVorlProcessor& processor, bool flatShapes = false, bo
     const int destinations[3] = { outputStage ? LfoDestination::echoTone : LfoDestination::echoTime,
                                   outputStage ? LfoDestination::echoMix : LfoDestination::taps,
                                   outputStage ? LfoDestination::echoTime : LfoDestination::endPoint };
-    const float amounts[3] = { 0.6f, 0.0f, outputStage ? 0.5f : 0.85f };
+    // Taps only: the time LFO has no depth, so the window and the end point move nothing else.
+    const float amounts[3] = { tapsOnly ? 0.5f : 0.6f, 0.0f, outputStage ? 0.5f : 0.85f };
     const float rates[3] = { 0.9f, 0.95f, 0.7f };
     // Flat shapes (all random) repeat the same modulation for many control steps.
     const int waveforms[3] = { flatShapes ? 6 : -1, 6, flatShapes ? 6 : -1 };
@@ -379,10 +380,10 @@ void setUpThreeLfos (QuorleVorlProcessor& processor, bool flatShapes = false, bo
 }
 
 /** Renders a fixed noise burst followed by silence in blocks of the given size. */
-juce::AudioBuffer<float> renderInBlocks (int blockSize, int total, bool flatShapes, bool outputStage = false)
+juce::AudioBuffer<float> renderInBlocks (int blockSize, int total, bool flatShapes, bool outputStage = false, bool tapsOnly = false)
 {
     QuorleVorlProcessor processor;
-    setUpThreeLfos (processor, flatShapes, outputStage);
+    setUpThreeLfos (processor, flatShapes, outputStage, tapsOnly);
     processor.prepareToPlay (testRate, 512);
 
     juce::AudioBuffer<float> output (2, total);
@@ -410,10 +411,10 @@ TEST (LfoProcessor, TheOutputIsTheSameWhateverTheHostBlockSize)
     constexpr int total = 12000;
 
     // Blocks of 8 samples render each control step in a call of its own: the reference.
-    for (const int setUp : { 0, 1, 2, 3 })
+    for (const int setUp : { 0, 1, 2, 3, 4, 5 })
     {
-        const bool flatShapes = (setUp & 1) != 0, outputStage = (setUp & 2) != 0;
-        const auto reference = renderInBlocks (8, total, flatShapes, outputStage);
+        const bool flatShapes = (setUp & 1) != 0, outputStage = (setUp & 2) != 0, tapsOnly = (setUp & 4) != 0;
+        const auto reference = renderInBlocks (8, total, flatShapes, outputStage, tapsOnly);
 
         // The LFOs really move the echo: the result differs from the dry input after the first echo.
         float wetEnergy = 0.0f;
@@ -423,7 +424,7 @@ TEST (LfoProcessor, TheOutputIsTheSameWhateverTheHostBlockSize)
 
         for (const int blockSize : { 100, 1, 13, 512 })
         {
-            const auto other = renderInBlocks (blockSize, total, flatShapes, outputStage);
+            const auto other = renderInBlocks (blockSize, total, flatShapes, outputStage, tapsOnly);
             int differences = 0, first = -1;
             for (int channel = 0; channel < 2; ++channel)
                 for (int i = 0; i < total; ++i)
@@ -433,7 +434,7 @@ TEST (LfoProcessor, TheOutputIsTheSameWhateverTheHostBlockSize)
                         first = first < 0 ? i : first;
                     }
             EXPECT_EQ (differences, 0) << "block size " << blockSize << (flatShapes ? ", flat shapes" : ", moving shapes")
-                                       << (outputStage ? ", on the output stage" : "")
+                                       << (outputStage ? ", on the output stage" : "") << (tapsOnly ? ", taps only" : "")
                                        << ", first difference at sample " << first;
         }
     }
