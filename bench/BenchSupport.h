@@ -5,11 +5,20 @@
 #include <vector>
 
 #include <sched.h>
+#include <time.h>
 #include <unistd.h>
 
 namespace qvbench
 {
 constexpr double sampleRate = 48000.0;
+
+/** This thread's CPU time: what a measured stretch cost, without time lost to other users. */
+inline double threadCpuNanoseconds()
+{
+    timespec now {};
+    ::clock_gettime (CLOCK_THREAD_CPUTIME_ID, &now);
+    return (double) now.tv_sec * 1.0e9 + (double) now.tv_nsec;
+}
 
 /** Two seconds of quiet noise at sampleRate, cycled as the input; the same in every run. */
 inline std::vector<float> makeNoise()

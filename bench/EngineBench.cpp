@@ -32,6 +32,7 @@
 
 namespace
 {
+using qvbench::threadCpuNanoseconds;
 using Clock = std::chrono::steady_clock;
 
 using qvbench::sampleRate;
@@ -100,13 +101,6 @@ EchoSnapshot worstCase()
     snapshot.pingPong = true;
     snapshot.swing = 0.5f;
     return snapshot;
-}
-
-double threadCpuNanoseconds()
-{
-    timespec now {};
-    ::clock_gettime (CLOCK_THREAD_CPUTIME_ID, &now);
-    return (double) now.tv_sec * 1.0e9 + (double) now.tv_nsec;
 }
 
 double residentMiB()

@@ -7,7 +7,7 @@
 #include <algorithm>
 #include <cstring>
 
-#include <time.h>
+#include "BenchSupport.h"
 
 // The same dispatch as the engine's kernels: built for AVX2 and for the baseline, picked at load.
 #if defined(__x86_64__) && defined(__GNUC__) && ! defined(__clang__) && ! defined(QV_SANITIZED)
@@ -20,6 +20,7 @@
 
 namespace
 {
+using qvbench::threadCpuNanoseconds;
 typedef float Vec __attribute__ ((vector_size (32)));
 typedef int32_t Mask __attribute__ ((vector_size (32)));
 
@@ -155,12 +156,6 @@ QV_FLOOR_CLONES void addGlidingTap (const FloorRun& run, const GlideFloor::Tap& 
     }
 }
 
-double threadCpuNanoseconds()
-{
-    timespec now {};
-    ::clock_gettime (CLOCK_THREAD_CPUTIME_ID, &now);
-    return (double) now.tv_sec * 1.0e9 + (double) now.tv_nsec;
-}
 } // namespace
 
 GlideFloor::GlideFloor (std::vector<float> glideToUse, float swing, int steps, int lookaheadGroups)

@@ -41,9 +41,13 @@
 #include "support/TestEnvironment.h"
 
 #include "BenchSupport.h"
+#include "WorstCasePattern.h"
 
 namespace
 {
+using qvbench::threadCpuNanoseconds;
+using qvbench::setPlain;
+using qvbench::setWorstCasePattern;
 using Clock = std::chrono::steady_clock;
 using qvbench::sampleRate;
 
@@ -63,34 +67,6 @@ void printTrace (const char* name, const std::vector<double>& cpu)
     for (size_t i = 0; i < std::min<size_t> (cpu.size(), 120); ++i)
         std::printf (" %.0f", cpu[i] / 1000.0);
     std::printf ("\n");
-}
-
-double threadCpuNanoseconds()
-{
-    timespec now {};
-    ::clock_gettime (CLOCK_THREAD_CPUTIME_ID, &now);
-    return (double) now.tv_sec * 1.0e9 + (double) now.tv_nsec;
-}
-
-void setPlain (juce::RangedAudioParameter* parameter, float plain)
-{
-    parameter->setValue (parameter->convertTo0to1 (plain));
-}
-
-void setWorstCasePattern (QuorleVorlProcessor& processor)
-{
-    processor.echoSync->setValue (0.0f);
-    setPlain (processor.echoTime, 4.0f);
-    setPlain (processor.echoSteps, 64.0f);
-    setPlain (processor.echoTapCount, 64.0f);
-    setPlain (processor.echoTail, 0.85f);
-    processor.echoPendulum->setValue (1.0f);
-    processor.echoPingPong->setValue (1.0f);
-    processor.echoSwing->setValue (0.5f);
-    for (auto* level : processor.tapLevels)
-        level->setValue (0.5f);
-    for (auto& lfo : processor.lfos)
-        lfo.enabled->setValue (0.0f);
 }
 
 /** LFO 1 sweeps the time between 2.2 and 4 s (the sweep of the LFO benchmark). */

@@ -549,30 +549,7 @@ void EchoEngine::retargetTaps (CallState& call, const OutputPoint& point, int in
     for (int tap = 0; tap < maxTaps; ++tap)
         tapLevelSmoothers[(size_t) tap].setTargetValue (levelTargets[tap]);
 
-    call.sounding = 0;
-    for (int tap = maxTaps - 1; tap >= 0; --tap)
-    {
-        if (tap + 1 <= steps)
-        {
-            call.sounding = steps;
-            break;
-        }
-
-        if (currentLevels[(size_t) tap] != 0.0f || tapLevelSmoothers[(size_t) tap].isSmoothing()
-            || tapSideSmoothers[(size_t) tap].isSmoothing())
-        {
-            call.sounding = tap + 1;
-            break;
-        }
-    }
-
-    call.levelsMoving = false;
-    for (int tap = 0; tap < call.sounding; ++tap)
-        if (tapLevelSmoothers[(size_t) tap].isSmoothing())
-            call.levelsMoving = true;
-
-    refreshLevels (call);
-    lastSounding = call.sounding;
+    startTapsOfCall (call, steps);
 }
 
 void EchoEngine::processPieceByPiece (juce::AudioBuffer<float>& buffer, int start, int count, const EchoSnapshot& snapshot,
@@ -695,6 +672,11 @@ void EchoEngine::prepareCall (CallState& call, const EchoSnapshot& snapshot)
         return;
     }
 
+    startTapsOfCall (call, steps);
+}
+
+void EchoEngine::startTapsOfCall (CallState& call, int steps) noexcept
+{
     // Taps beyond the sounding count are silent and settled this call, so they are not visited.
     call.sounding = 0;
     for (int tap = maxTaps - 1; tap >= 0; --tap)
@@ -1834,12 +1816,7 @@ void EchoEngine::accumulateTaps (const CallState& call, const RunShape& shape) n
     tapRun.sums = run.sums;
 
     // Only audible taps are read; a side that ramps is stepped even for a silent tap.
-    uint64_t rampingSides = 0;
-
-    if (tapRampSamplesLeft > 0)
-        for (int tap = 0; tap < call.sounding; ++tap)
-            if (tapSideSmoothers[(size_t) tap].isSmoothing())
-                rampingSides |= (uint64_t) 1 << tap;
+    const uint64_t rampingSides = tapsWithRampingSides (call);
 
     for (uint64_t visit = audibleTaps | rampingSides; visit != 0; visit &= visit - 1)
     {
@@ -1848,14 +1825,7 @@ void EchoEngine::accumulateTaps (const CallState& call, const RunShape& shape) n
         const bool sideRamps = ((rampingSides >> tap) & 1) != 0;
 
         if (sideRamps)
-        {
-            for (int i = 0; i < length; ++i)
-            {
-                const float side = sideSmoother.getNextValue();
-                run.sidePairs[2 * i] = 1.0f - side;
-                run.sidePairs[2 * i + 1] = side;
-            }
-        }
+            stepSideOverRun (sideSmoother, length);
 
         const float level = currentLevels[(size_t) tap];
 
@@ -1893,7 +1863,7 @@ void EchoEngine::accumulateTaps (const CallState& call, const RunShape& shape) n
                 constantPairsFilled = true;
             }
 
-            tapRun.sidePairs = sideRamps ? run.sidePairs : (side == 0.0f ? run.leftSidePairs : (side == 1.0f ? run.rightSidePairs : fillSidePairs (side, length)));
+            tapRun.sidePairs = sideRamps ? run.sidePairs : settledSidePairs (side, length);
         }
 
         const bool direct = ! shape.movingPositions && forwardValidity == RunValidity::all && (mirrorValidity != RunValidity::some);
@@ -1994,11 +1964,7 @@ void EchoEngine::accumulateCrossfadeTaps (const CallState& call, const RunShape&
     tapRun.gainPairs = run.gainPairs;
 
     // Only audible taps are read; a side that ramps is stepped even for a silent tap.
-    uint64_t rampingSides = 0;
-
-    for (int tap = 0; tap < call.sounding; ++tap)
-        if (tapSideSmoothers[(size_t) tap].isSmoothing())
-            rampingSides |= (uint64_t) 1 << tap;
+    const uint64_t rampingSides = tapsWithRampingSides (call);
 
     for (uint64_t visit = audibleTaps | rampingSides; visit != 0; visit &= visit - 1)
     {
@@ -2007,14 +1973,7 @@ void EchoEngine::accumulateCrossfadeTaps (const CallState& call, const RunShape&
         const bool sideRamps = ((rampingSides >> tap) & 1) != 0;
 
         if (sideRamps)
-        {
-            for (int i = 0; i < length; ++i)
-            {
-                const float side = sideSmoother.getNextValue();
-                run.sidePairs[2 * i] = 1.0f - side;
-                run.sidePairs[2 * i + 1] = side;
-            }
-        }
+            stepSideOverRun (sideSmoother, length);
 
         const float level = currentLevels[(size_t) tap];
 
@@ -2022,7 +1981,7 @@ void EchoEngine::accumulateCrossfadeTaps (const CallState& call, const RunShape&
             continue;
 
         const float side = sideSmoother.getTargetValue();
-        tapRun.sidePairs = sideRamps ? run.sidePairs : (side == 0.0f ? run.leftSidePairs : (side == 1.0f ? run.rightSidePairs : fillSidePairs (side, length)));
+        tapRun.sidePairs = sideRamps ? run.sidePairs : settledSidePairs (side, length);
 
         readCrossfadeTap (tap, shape, false, run.forward);
 
@@ -2371,6 +2330,34 @@ void EchoEngine::fillConstantPairs (const RunShape& shape) noexcept
         scratch.pingPongPairs[i] = shape.pingPong;
         scratch.mirrorGainPairs[i] = shape.mirrorGain;
     }
+}
+
+uint64_t EchoEngine::tapsWithRampingSides (const CallState& call) const noexcept
+{
+    uint64_t ramping = 0;
+
+    // With every side ramp surely over there is nothing to look for.
+    if (tapRampSamplesLeft > 0)
+        for (int tap = 0; tap < call.sounding; ++tap)
+            if (tapSideSmoothers[(size_t) tap].isSmoothing())
+                ramping |= (uint64_t) 1 << tap;
+
+    return ramping;
+}
+
+void EchoEngine::stepSideOverRun (LinearSmoother& sideSmoother, int length) noexcept
+{
+    for (int i = 0; i < length; ++i)
+    {
+        const float side = sideSmoother.getNextValue();
+        scratch.sidePairs[2 * i] = 1.0f - side;
+        scratch.sidePairs[2 * i + 1] = side;
+    }
+}
+
+const float* EchoEngine::settledSidePairs (float side, int length) noexcept
+{
+    return side == 0.0f ? scratch.leftSidePairs : (side == 1.0f ? scratch.rightSidePairs : fillSidePairs (side, length));
 }
 
 const float* EchoEngine::fillSidePairs (float side, int length) noexcept

@@ -168,6 +168,8 @@ private:
 
     void clearExceptGate() noexcept;
     void prepareCall (CallState& call, const EchoSnapshot& snapshot);
+    /** The sounding count, whether levels move, and the first sample's level and side update. */
+    void startTapsOfCall (CallState& call, int steps) noexcept;
     void refreshLevels (CallState& call) noexcept;
     void refreshSides (CallState& call, uint64_t mask) noexcept;
     bool canRenderRun (const CallState& call) const noexcept;
@@ -289,6 +291,12 @@ private:
     void fillConstantPairs (const RunShape& shape) noexcept;
     /** The most a tap's meter could show from a run of ramping levels. */
     float levelRampMeterBound (int tap) const noexcept;
+    /** Taps below the sounding count whose side is ramping. */
+    uint64_t tapsWithRampingSides (const CallState& call) const noexcept;
+    /** Steps a tap's ramping side over a run into the scratch's side pairs. */
+    void stepSideOverRun (LinearSmoother& sideSmoother, int length) noexcept;
+    /** The side pairs of a tap whose side stays put over a run. */
+    const float* settledSidePairs (float side, int length) noexcept;
     const float* fillSidePairs (float side, int length) noexcept;
 
     TapPosition positionFor (float distance) const noexcept;
