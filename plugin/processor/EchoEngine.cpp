@@ -1459,8 +1459,23 @@ void EchoEngine::fetchRun (const TapPosition& position, const RunShape& shape, f
     }
 }
 
+bool EchoEngine::delaysSettled (const RunShape& shape) const noexcept
+{
+    const float* delays = scratch.delays;
+    return std::all_of (delays, delays + shape.length, [first = delays[0]] (float delay) { return delay == first; });
+}
+
 void EchoEngine::accumulateTaps (const CallState& call, const RunShape& shape) noexcept
 {
+    // While only the swing or the steps ramp, most reads keep their distances (even forward taps,
+    // even mirrored indices, every forward read in a steps ramp): the tap-by-tap reads of a
+    // crossfade take those straight and move only the others.
+    if (shape.movingPositions && delaysSettled (shape))
+    {
+        accumulateCrossfadeTaps (call, shape);
+        return;
+    }
+
     auto& run = scratch;
     const int length = shape.length;
     std::fill_n (run.sums, 2 * length, 0.0f);
@@ -1688,26 +1703,34 @@ void EchoEngine::accumulateCrossfadeTaps (const CallState& call, const RunShape&
 void EchoEngine::markCrossfadeStretches (const RunShape& shape) noexcept
 {
     auto& run = scratch;
-    auto oldEnd = (int16_t) shape.length, newEnd = oldEnd, swingEnd = oldEnd;
+    auto oldEnd = (int16_t) shape.length, newEnd = oldEnd, swingEnd = oldEnd, forwardOldEnd = oldEnd, forwardNewEnd = oldEnd;
 
     for (int i = shape.length - 1; i >= 0; --i)
     {
         run.oldStretchEnds[i] = oldEnd;
         run.newStretchEnds[i] = newEnd;
         run.swingStretchEnds[i] = swingEnd;
+        run.forwardOldStretchEnds[i] = forwardOldEnd;
+        run.forwardNewStretchEnds[i] = forwardNewEnd;
 
         if (i == 0)
             break;
 
         // Which reads a sample takes belongs to its stretch as well.
-        const bool both = run.steps[i] != run.steps[i - 1] || run.mirrorOn[i] != run.mirrorOn[i - 1]
-                          || (run.amountPairs[2 * i] > 0.0f) != (run.amountPairs[2 * i - 2] > 0.0f);
+        const bool fresh = (run.amountPairs[2 * i] > 0.0f) != (run.amountPairs[2 * i - 2] > 0.0f);
+        const bool both = fresh || run.steps[i] != run.steps[i - 1] || run.mirrorOn[i] != run.mirrorOn[i - 1];
 
         if (both || run.delays[i] != run.delays[i - 1] || run.patterns[i] != run.patterns[i - 1])
             oldEnd = (int16_t) i;
 
         if (both || run.newDelays[i] != run.newDelays[i - 1] || run.newPatterns[i] != run.newPatterns[i - 1])
             newEnd = (int16_t) i;
+
+        if (fresh || run.delays[i] != run.delays[i - 1])
+            forwardOldEnd = (int16_t) i;
+
+        if (fresh || run.newDelays[i] != run.newDelays[i - 1])
+            forwardNewEnd = (int16_t) i;
 
         if (run.swings[i] != run.swings[i - 1])
             swingEnd = (int16_t) i;
@@ -1718,7 +1741,9 @@ void EchoEngine::readCrossfadeTap (int tap, const RunShape& shape, bool mirrored
 {
     auto& run = scratch;
     const int length = shape.length;
-    const auto stretchEnd = [&run] (int i) { return (int) std::min (run.oldStretchEnds[i], run.newStretchEnds[i]); };
+    const int16_t* oldEnds = mirrored ? run.oldStretchEnds : run.forwardOldStretchEnds;
+    const int16_t* newEnds = mirrored ? run.newStretchEnds : run.forwardNewStretchEnds;
+    const auto stretchEnd = [oldEnds, newEnds] (int i) { return (int) std::min (oldEnds[i], newEnds[i]); };
     const auto distanceAt = [&] (int i, bool atNewTime)
     {
         const float delay = atNewTime ? run.newDelays[i] : run.delays[i];
