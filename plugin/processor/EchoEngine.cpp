@@ -1869,8 +1869,17 @@ void EchoEngine::fillMovingDistances (int tap, bool mirrored, bool atNewTime, in
     }
     else if (mirrored)
     {
+        // mirrorDistance in a form the compiler can vectorise: the index is below 64, so its
+        // half truncates through an integer exactly, and a swing of 0 selects no push.
         for (int i = from; i < to; ++i)
-            distances[i] = mirrorDistance (tap, delays[i], patterns[i], steps[i], swings[i]);
+        {
+            const float fromEnd = steps[i] - 1.0f - (float) tap;
+            const float index = 0.0f < fromEnd ? fromEnd : 0.0f;
+            const float odd = index - 2.0f * (float) (int32_t) (index / 2.0f);
+            const float even = 2.0f - odd;
+            const float push = swings[i] != 0.0f ? 0.5f * swings[i] * (even < odd ? even : odd) : 0.0f;
+            distances[i] = ((index + push) * 0.25f + 1.0f) * delays[i] + patterns[i];
+        }
     }
     else if ((tap & 1) != 0)
     {
