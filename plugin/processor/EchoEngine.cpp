@@ -1800,8 +1800,23 @@ void EchoEngine::fetchRun (const TapPosition& position, const RunShape& shape, f
     }
 }
 
+bool EchoEngine::delaysSettled (const RunShape& shape) const noexcept
+{
+    const float* delays = scratch.delays;
+    return std::all_of (delays, delays + shape.length, [first = delays[0]] (float delay) { return delay == first; });
+}
+
 void EchoEngine::accumulateTaps (const CallState& call, const RunShape& shape) noexcept
 {
+    // While only the swing or the steps ramp, most reads keep their distances (even forward taps,
+    // even mirrored indices, every forward read in a steps ramp): the tap-by-tap reads of a
+    // crossfade take those straight and move only the others.
+    if (shape.movingPositions && delaysSettled (shape))
+    {
+        accumulateCrossfadeTaps (call, shape);
+        return;
+    }
+
     auto& run = scratch;
     const int length = shape.length;
     std::fill_n (run.sums, 2 * length, 0.0f);
@@ -2007,26 +2022,34 @@ void EchoEngine::accumulateCrossfadeTaps (const CallState& call, const RunShape&
 void EchoEngine::markCrossfadeStretches (const RunShape& shape) noexcept
 {
     auto& run = scratch;
-    auto oldEnd = (int16_t) shape.length, newEnd = oldEnd, swingEnd = oldEnd;
+    auto oldEnd = (int16_t) shape.length, newEnd = oldEnd, swingEnd = oldEnd, forwardOldEnd = oldEnd, forwardNewEnd = oldEnd;
 
     for (int i = shape.length - 1; i >= 0; --i)
     {
         run.oldStretchEnds[i] = oldEnd;
         run.newStretchEnds[i] = newEnd;
         run.swingStretchEnds[i] = swingEnd;
+        run.forwardOldStretchEnds[i] = forwardOldEnd;
+        run.forwardNewStretchEnds[i] = forwardNewEnd;
 
         if (i == 0)
             break;
 
         // Which reads a sample takes belongs to its stretch as well.
-        const bool both = run.steps[i] != run.steps[i - 1] || run.mirrorOn[i] != run.mirrorOn[i - 1]
-                          || (run.amountPairs[2 * i] > 0.0f) != (run.amountPairs[2 * i - 2] > 0.0f);
+        const bool fresh = (run.amountPairs[2 * i] > 0.0f) != (run.amountPairs[2 * i - 2] > 0.0f);
+        const bool both = fresh || run.steps[i] != run.steps[i - 1] || run.mirrorOn[i] != run.mirrorOn[i - 1];
 
         if (both || run.delays[i] != run.delays[i - 1] || run.patterns[i] != run.patterns[i - 1])
             oldEnd = (int16_t) i;
 
         if (both || run.newDelays[i] != run.newDelays[i - 1] || run.newPatterns[i] != run.newPatterns[i - 1])
             newEnd = (int16_t) i;
+
+        if (fresh || run.delays[i] != run.delays[i - 1])
+            forwardOldEnd = (int16_t) i;
+
+        if (fresh || run.newDelays[i] != run.newDelays[i - 1])
+            forwardNewEnd = (int16_t) i;
 
         if (run.swings[i] != run.swings[i - 1])
             swingEnd = (int16_t) i;
@@ -2037,7 +2060,9 @@ void EchoEngine::readCrossfadeTap (int tap, const RunShape& shape, bool mirrored
 {
     auto& run = scratch;
     const int length = shape.length;
-    const auto stretchEnd = [&run] (int i) { return (int) std::min (run.oldStretchEnds[i], run.newStretchEnds[i]); };
+    const int16_t* oldEnds = mirrored ? run.oldStretchEnds : run.forwardOldStretchEnds;
+    const int16_t* newEnds = mirrored ? run.newStretchEnds : run.forwardNewStretchEnds;
+    const auto stretchEnd = [oldEnds, newEnds] (int i) { return (int) std::min (oldEnds[i], newEnds[i]); };
     const auto distanceAt = [&] (int i, bool atNewTime)
     {
         const float delay = atNewTime ? run.newDelays[i] : run.delays[i];
@@ -2163,8 +2188,17 @@ void EchoEngine::fillMovingDistances (int tap, bool mirrored, bool atNewTime, in
     }
     else if (mirrored)
     {
+        // mirrorDistance in a form the compiler can vectorise: the index is below 64, so its
+        // half truncates through an integer exactly, and a swing of 0 selects no push.
         for (int i = from; i < to; ++i)
-            distances[i] = mirrorDistance (tap, delays[i], patterns[i], steps[i], swings[i]);
+        {
+            const float fromEnd = steps[i] - 1.0f - (float) tap;
+            const float index = 0.0f < fromEnd ? fromEnd : 0.0f;
+            const float odd = index - 2.0f * (float) (int32_t) (index / 2.0f);
+            const float even = 2.0f - odd;
+            const float push = swings[i] != 0.0f ? 0.5f * swings[i] * (even < odd ? even : odd) : 0.0f;
+            distances[i] = ((index + push) * 0.25f + 1.0f) * delays[i] + patterns[i];
+        }
     }
     else if ((tap & 1) != 0)
     {

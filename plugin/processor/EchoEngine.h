@@ -254,6 +254,9 @@ private:
     float toneCoefficientFor (float tone) const noexcept;
 
     void accumulateTaps (const CallState& call, const RunShape& shape) noexcept;
+    /** Whether every sample of a run reads at the same time (only the swing or the steps may
+        move its reads). */
+    bool delaysSettled (const RunShape& shape) const noexcept;
     /** The tap pass of a run in which the time crossfades: each tap's reads at the old and the
         new time are fetched over the run, blended per sample, then summed as a straight tap. */
     void accumulateCrossfadeTaps (const CallState& call, const RunShape& shape) noexcept;
@@ -413,6 +416,9 @@ private:
         int16_t oldStretchEnds[maxRunLength] {};
         int16_t newStretchEnds[maxRunLength] {};
         int16_t swingStretchEnds[maxRunLength] {};
+        // The same for the forward reads, which neither the steps nor the mirror switch move.
+        int16_t forwardOldStretchEnds[maxRunLength] {};
+        int16_t forwardNewStretchEnds[maxRunLength] {};
     };
     // Value-initialised with the engine, so its pages exist before the audio thread uses them.
     RunScratch scratch {};

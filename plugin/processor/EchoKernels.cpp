@@ -292,7 +292,8 @@ QV_ALWAYS_INLINE Positions positionsOf (Vec distance, float maxReadDistance) noe
 
 /** Frame positions of eight reads. A read lying wholly beyond the valid history is silent and
     gets -1; false when a read is partly valid or crosses a block edge. */
-QV_ALWAYS_INLINE bool framePositions (const MovingTapRun& run, const Positions& positions, Mask writePositions, Mask valid, Mask& frames) noexcept
+template <typename Ring>
+QV_ALWAYS_INLINE bool framePositions (const Ring& run, const Positions& positions, Mask writePositions, Mask valid, Mask& frames) noexcept
 {
     const Mask whole = positions.whole;
     Mask framePos = writePositions - whole;
@@ -384,7 +385,8 @@ QV_ALWAYS_INLINE int movingLookahead (int runFrames) noexcept
 /** Asks for the rows that eight reads moving as they do now will need `ahead` samples later.
     The distances go on along the group's own slope, which a glide or a ramp keeps from one
     group to the next; where they turn, a few rows come in for nothing. */
-QV_ALWAYS_INLINE void prefetchAhead (const MovingTapRun& run, const Positions& positions, Mask writePositions, int ahead) noexcept
+template <typename Ring>
+QV_ALWAYS_INLINE void prefetchAhead (const Ring& run, const Positions& positions, Mask writePositions, int ahead) noexcept
 {
     const Vec slope = splat ((positions.distance[7] - positions.distance[0]) * (1.0f / 7.0f));
     const Vec later = positions.distance + slope * splat ((float) ahead);
@@ -587,6 +589,33 @@ QV_ALWAYS_INLINE bool readMovingGroup (const MovingReads& reads, int first, Vec&
 
 }
 
+/** The reads of samples first .. first + 7 of a moving run in the pairs layout (low: the first
+    four frames, high: the last four), each sample's position worked out in a lane of its own,
+    and the rows of the reads `lookahead` samples ahead asked for along the group's slope. False,
+    with nothing read, when a read is only partly valid or crosses a block edge. */
+QV_ALWAYS_INLINE bool readMovingEight (const MovingReads& reads, int first, int lookahead, Vec& low, Vec& high) noexcept
+{
+    const Mask lanes { 0, 1, 2, 3, 4, 5, 6, 7 };
+    const Positions positions = positionsOf (load (reads.distances + first), reads.maxReadDistance);
+    Mask valid;
+    std::memcpy (&valid, reads.valid + first, sizeof (valid));
+    const Mask writePositions = lanes + (reads.firstWritePos + first);
+    Mask frames;
+
+    if (! framePositions (reads, positions, writePositions, valid, frames))
+        return false;
+
+    prefetchAhead (reads, positions, writePositions, lookahead);
+
+    Vec left {}, right {};
+    if (hasLaneAtLeast (frames, 0))
+        interpolateRows (reads.slots, frames, positions, left, right);
+
+    low = __builtin_shufflevector (left, right, 0, 8, 1, 9, 2, 10, 3, 11);
+    high = __builtin_shufflevector (left, right, 4, 12, 5, 13, 6, 14, 7, 15);
+    return true;
+}
+
 /** Stores the first count frames of a group's pairs. */
 QV_ALWAYS_INLINE void storeGroup (float* destination, int count, Vec value) noexcept
 {
@@ -746,8 +775,26 @@ QV_VECTOR_CLONES uint64_t accumulateMovingTap (const MovingTapRun& run, bool& lo
 QV_VECTOR_CLONES uint64_t readMovingRun (const MovingReads& reads, float* destination) noexcept
 {
     uint64_t skipped = 0;
+    const int lookahead = movingLookahead (reads.frames);
+    int whole = 0;
 
-    for (int first = 0; first < reads.frames; first += 4)
+    for (; whole + 8 <= reads.frames; whole += 8)
+    {
+        Vec low, high;
+
+        if (readMovingEight (reads, whole, lookahead, low, high))
+        {
+            store (destination + 2 * whole, low);
+            store (destination + 2 * whole + 8, high);
+        }
+        else
+        {
+            skipped |= (uint64_t) 1 << (whole / 8);
+        }
+    }
+
+    // The last samples, fewer than eight, four at a time.
+    for (int first = whole; first < reads.frames; first += 4)
     {
         Vec value;
 
@@ -765,8 +812,26 @@ QV_VECTOR_CLONES uint64_t readMovingBlendedRun (const MovingReads& from, const M
 {
     // The two reads of a group are independent, so their memory is waited for side by side.
     uint64_t skipped = 0;
+    const int lookahead = movingLookahead (from.frames);
+    int whole = 0;
 
-    for (int first = 0; first < from.frames; first += 4)
+    for (; whole + 8 <= from.frames; whole += 8)
+    {
+        Vec oldLow, oldHigh, freshLow, freshHigh;
+
+        if (readMovingEight (from, whole, lookahead, oldLow, oldHigh) && readMovingEight (to, whole, lookahead, freshLow, freshHigh))
+        {
+            const float* amounts = amountPairs + 2 * whole;
+            store (destination + 2 * whole, oldLow + (freshLow - oldLow) * load (amounts));
+            store (destination + 2 * whole + 8, oldHigh + (freshHigh - oldHigh) * load (amounts + 8));
+        }
+        else
+        {
+            skipped |= (uint64_t) 1 << (whole / 8);
+        }
+    }
+
+    for (int first = whole; first < from.frames; first += 4)
     {
         Vec old, fresh;
 

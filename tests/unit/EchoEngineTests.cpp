@@ -883,6 +883,44 @@ std::vector<Scenario> blockScenarios()
     }
 
     {
+        // The swing and the steps ramp while the time stays: only the odd forward taps and the
+        // odd mirrored indices move with the swing, every mirrored read with the steps. After a
+        // silence the longer reads reach beyond the valid history; later the steps settle at an
+        // odd count (which turns the mirrored indices that swing around), and the levels ramp
+        // with the swing.
+        auto base = quietSnapshot (0.0041f);
+        for (int tap = 0; tap < 64; ++tap)
+            base.levels[tap] = tap % 7 == 3 ? 0.0f : 0.3f + 0.01f * (float) tap;
+        base.steps = 40;
+        base.tail = 0.6f;
+        base.pendulum = true;
+        base.pingPong = true;
+        auto longer = base;
+        longer.steps = 64;
+        longer.swing = 0.7f;
+        auto odd = longer;
+        odd.steps = 37;
+        auto swungBack = odd;
+        swungBack.swing = 0.2f;
+        auto levelled = swungBack;
+        levelled.swing = 1.0f;
+        for (int tap = 0; tap < 64; tap += 2)
+            levelled.levels[tap] = 0.8f - 0.01f * (float) tap;
+        auto straight = levelled;
+        straight.pendulum = false;
+        straight.swing = 0.4f;
+
+        scenarios.push_back ({ "swing and steps ramps at a settled time",
+                               { { 0, base }, { 9100, longer }, { 16000, odd }, { 20000, swungBack }, { 28000, levelled },
+                                 { 35000, straight } },
+                               [] (Signal& signal)
+                               {
+                                   for (int n = 4000; n < 9000; ++n)
+                                       signal.left()[(size_t) n] = signal.right()[(size_t) n] = 0.0f;
+                               } });
+    }
+
+    {
         // Crossfades while the history is short: after a silence the reads at the new time lie
         // partly or wholly beyond the valid frames. The steps ramp at the same time, so the read
         // distances move from sample to sample for the whole crossfade.
