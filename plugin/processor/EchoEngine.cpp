@@ -1800,18 +1800,20 @@ void EchoEngine::fetchRun (const TapPosition& position, const RunShape& shape, f
     }
 }
 
-bool EchoEngine::delaysSettled (const RunShape& shape) const noexcept
+bool EchoEngine::onlySwingMoves (const RunShape& shape) const noexcept
 {
-    const float* delays = scratch.delays;
-    return std::all_of (delays, delays + shape.length, [first = delays[0]] (float delay) { return delay == first; });
+    const auto settled = [length = shape.length] (const float* values)
+    { return std::all_of (values, values + length, [first = values[0]] (float value) { return value == first; }); };
+
+    return settled (scratch.delays) && settled (scratch.steps);
 }
 
 void EchoEngine::accumulateTaps (const CallState& call, const RunShape& shape) noexcept
 {
-    // While only the swing or the steps ramp, most reads keep their distances (even forward taps,
-    // even mirrored indices, every forward read in a steps ramp): the tap-by-tap reads of a
-    // crossfade take those straight and move only the others.
-    if (shape.movingPositions && delaysSettled (shape))
+    // While only the swing ramps, half the reads keep their distances (even forward taps, even
+    // mirrored indices): the tap-by-tap reads of a crossfade take those straight and move only
+    // the others. A steps ramp moves every mirrored read, which the moving kernel takes faster.
+    if (shape.movingPositions && onlySwingMoves (shape))
     {
         accumulateCrossfadeTaps (call, shape);
         return;

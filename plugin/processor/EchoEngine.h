@@ -254,9 +254,9 @@ private:
     float toneCoefficientFor (float tone) const noexcept;
 
     void accumulateTaps (const CallState& call, const RunShape& shape) noexcept;
-    /** Whether every sample of a run reads at the same time (only the swing or the steps may
+    /** Whether every sample of a run reads at the same time and step count (only the swing may
         move its reads). */
-    bool delaysSettled (const RunShape& shape) const noexcept;
+    bool onlySwingMoves (const RunShape& shape) const noexcept;
     /** The tap pass of a run in which the time crossfades: each tap's reads at the old and the
         new time are fetched over the run, blended per sample, then summed as a straight tap. */
     void accumulateCrossfadeTaps (const CallState& call, const RunShape& shape) noexcept;
