@@ -360,22 +360,7 @@ void TivornBox::buildContextMenu()
 void TivornBox::showContextMenu()
 {
     buildContextMenu();
-
-    if (! canShowMenus())
-        return;
-
-    contextMenu.showMenuAsync (juce::PopupMenu::Options()
-                                   .withTargetComponent (this)
-                                   .withMousePosition()
-                                   .withStandardItemHeight (contextMenuItemHeight),
-                               juce::ModalCallbackFunction::forComponent (menuFinished, this));
-}
-
-void TivornBox::menuFinished (int result, TivornBox* box)
-{
-    // Null when the box went away while its menu was open; 0 when the menu was dismissed.
-    if (box != nullptr && result != 0)
-        box->handleMenuResult (result);
+    showContextMenuAsync (contextMenu, *this, this);
 }
 
 void TivornBox::handleMenuResult (int result)

@@ -100,7 +100,6 @@ private:
     void fadeArrows (float alpha);
     void updateItemImage();
     std::unique_ptr<juce::Drawable> makeArrow (bool pointsLeft, juce::Rectangle<int> square);
-    static void menuFinished (int result, TivornBox* box);
 
     bool midiLearnEnabled = false;
     MidiLearnState midiLearnState = midiLearnNone;

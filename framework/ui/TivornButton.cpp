@@ -150,22 +150,7 @@ void TivornButton::buildContextMenu()
 void TivornButton::showContextMenu()
 {
     buildContextMenu();
-
-    if (! canShowMenus())
-        return;
-
-    contextMenu.showMenuAsync (juce::PopupMenu::Options()
-                                   .withTargetComponent (this)
-                                   .withMousePosition()
-                                   .withStandardItemHeight (contextMenuItemHeight),
-                               juce::ModalCallbackFunction::forComponent (menuFinished, this));
-}
-
-void TivornButton::menuFinished (int result, TivornButton* button)
-{
-    // Null when the button went away while its menu was open; 0 when the menu was dismissed.
-    if (button != nullptr && result != 0)
-        button->handleMenuResult (result);
+    showContextMenuAsync (contextMenu, *this, this);
 }
 
 void TivornButton::handleMenuResult (int result)

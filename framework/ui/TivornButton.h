@@ -82,7 +82,6 @@ private:
     void timerCallback() override;
     void showContextMenu();
     void sizeToImage();
-    static void menuFinished (int result, TivornButton* button);
 
     bool midiLearnEnabled = false;
     MidiLearnState midiLearnState = midiLearnNone;

@@ -64,6 +64,26 @@ bool canShowMenus();
 /** Standard item height of the controls' context menus. */
 inline constexpr int contextMenuItemHeight = 24;
 
+/** Shows a control's context menu at the mouse, asynchronously; the chosen item goes to the
+    control's handleMenuResult, never after the control went away nor for a dismissed menu. */
+template <typename Control>
+void showContextMenuAsync (juce::PopupMenu& menu, Control& control, juce::Component* target)
+{
+    if (! canShowMenus())
+        return;
+
+    menu.showMenuAsync (juce::PopupMenu::Options()
+                            .withTargetComponent (target)
+                            .withMousePosition()
+                            .withStandardItemHeight (contextMenuItemHeight),
+                        juce::ModalCallbackFunction::forComponent (+[] (int result, Control* owner)
+                                                                   {
+                                                                       if (owner != nullptr && result != 0)
+                                                                           owner->handleMenuResult (result);
+                                                                   },
+                                                                   &control));
+}
+
 /** "Unlock" with a closed padlock while locked, otherwise "Lock" with an open one; a separator;
     "Lock All"; "Unlock All". The padlock icons take the given colour. */
 void addLockItems (juce::PopupMenu& menu, const ControlMenuIds& ids, bool locked, juce::Colour iconColour);

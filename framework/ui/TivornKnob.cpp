@@ -960,21 +960,7 @@ void TivornKnob::buildContextMenu()
 void TivornKnob::showContextMenu()
 {
     buildContextMenu();
-
-    if (! canShowMenus())
-        return;
-
-    contextMenu.showMenuAsync (juce::PopupMenu::Options()
-                                   .withTargetComponent (menuTarget())
-                                   .withMousePosition()
-                                   .withStandardItemHeight (contextMenuItemHeight),
-                               juce::ModalCallbackFunction::forComponent (menuFinished, this));
-}
-
-void TivornKnob::menuFinished (int result, TivornKnob* knob)
-{
-    if (knob != nullptr && result != 0)
-        knob->handleMenuResult (result);
+    showContextMenuAsync (contextMenu, *this, menuTarget());
 }
 
 void TivornKnob::handleMenuResult (int result)

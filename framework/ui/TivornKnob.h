@@ -283,7 +283,6 @@ private:
     void deletePopupDisplay();
     void startEditPopupTimer (int milliseconds);
     juce::Component* popupHost() const;
-    static void menuFinished (int result, TivornKnob* knob);
 
     int scale = 1;
     int naturalWidth = 1, naturalHeight = 1;
