@@ -42,6 +42,10 @@ double doubleFromBits (uint64_t bits) noexcept
 
 double fractionalPart (double x) noexcept
 {
+    // The phase plus a step of 8 samples mostly lies below 2: no conversion is needed there.
+    if (x >= 0.0 && x < 2.0)
+        return x < 1.0 ? x : x - 1.0;
+
     return x - wholePart (x);
 }
 } // namespace
@@ -91,8 +95,22 @@ namespace
 inline float shapeAt (const float* points, int32_t loopStart, int32_t loopEnd, double phase) noexcept
 {
     const auto x = (double) loopStart + phase * (double) (loopEnd - loopStart);
-    const auto whole = wholePart (x);
-    const auto i = (int32_t) std::min (std::max (whole, (double) loopStart), (double) loopEnd);
+    double whole;
+    int32_t i;
+
+    if (x >= 0.0 && x < 2147483648.0)
+    {
+        // The usual place on the table: one truncation gives both the whole part and the index.
+        const auto truncated = (int32_t) x;
+        whole = (double) truncated;
+        i = std::min (std::max (truncated, loopStart), loopEnd);
+    }
+    else
+    {
+        whole = wholePart (x);
+        i = (int32_t) std::min (std::max (whole, (double) loopStart), (double) loopEnd);
+    }
+
     // x only reaches loopEnd through rounding; the wrap to loopStart keeps the read inside the loop.
     const auto j = i >= loopEnd ? loopStart : i + 1;
     return points[i] + (points[j] - points[i]) * (float) (x - whole);
@@ -202,36 +220,53 @@ void LfoPlayback::advance (int numSamples) noexcept
     countdown -= numSamples;
 }
 
-int64_t LfoPlayback::stepsAddingTheSame (int64_t limit, double& stride) const noexcept
+void LfoPlayback::workOutStride (int biased) noexcept
 {
     // Inside the binade [top / 2, top) below 1 the phase is a whole multiple of its unit in the
     // last place, so phase + increment rounds to phase plus the increment rounded to that unit,
     // the same for every addition whose exact sum stays below top (ties excepted, which round
-    // by the parity of the phase).
-    if (! (phase > 0.0 && phase < 1.0 && increment >= 0.0 && increment < 0.25))
-        return 0;
+    // by the parity of the phase). The binade comes from the exponent bits: top = 2^(e + 1) and
+    // unit = 2^(e - 52) for a phase of 2^e x 1.f.
+    strideBinade = biased;
+    strideIncrement = increment;
+    strideUsable = false;
 
-    // The binade from the exponent bits: top = 2^(e + 1) and unit = 2^(e - 52) for a phase of
-    // 2^e x 1.f. A phase below the normal range takes the single steps.
-    const auto biased = (int) ((doubleBits (phase) >> 52) & 0x7ff);
-    if (biased <= 53)
-        return 0;
-
-    const double top = doubleFromBits ((uint64_t) (biased + 1) << 52);
+    binadeTop = doubleFromBits ((uint64_t) (biased + 1) << 52);
     const double unit = doubleFromBits ((uint64_t) (biased - 52) << 52);
     const double perUnit = doubleFromBits ((uint64_t) (1023 + 1075 - biased) << 52); // 1 / unit
     const double units = increment * perUnit; // exact: a power of two apart
 
     if (units >= 4503599627370496.0) // 2^52
-        return 0;
+        return;
 
     const double whole = (double) (int64_t) units;
     const double rest = units - whole;
 
     if (rest == 0.5)
+        return;
+
+    binadeStride = (rest < 0.5 ? whole : whole + 1.0) * unit;
+    strideUsable = true;
+}
+
+int64_t LfoPlayback::stepsAddingTheSame (int64_t limit, double& stride) noexcept
+{
+    if (! (phase > 0.0 && phase < 1.0 && increment >= 0.0 && increment < 0.25))
         return 0;
 
-    stride = (rest < 0.5 ? whole : whole + 1.0) * unit;
+    // A phase below the normal range takes the single steps.
+    const auto biased = (int) ((doubleBits (phase) >> 52) & 0x7ff);
+    if (biased <= 53)
+        return 0;
+
+    if (biased != strideBinade || increment != strideIncrement)
+        workOutStride (biased);
+
+    if (! strideUsable)
+        return 0;
+
+    stride = binadeStride;
+    const double top = binadeTop;
 
     if (stride == 0.0)
         return limit; // each addition rounds back to the phase itself

@@ -93,9 +93,18 @@ private:
 
     void drawRandomShape() noexcept;
     void wrapPhase() noexcept;
+    /** What every phase addition inside one binade adds for one increment, worked out when the
+        binade or the increment changes: mostly the phase stays in its binade for many blocks. */
+    int strideBinade = -1;
+    double strideIncrement = 0.0;
+    double binadeStride = 0.0;
+    double binadeTop = 0.0;
+    bool strideUsable = false;
+
+    void workOutStride (int biased) noexcept;
     /** How many of the next (at most limit) phase additions can be made at once; sets stride to
         what each of them adds. 0 when the next one must be made on its own. */
-    int64_t stepsAddingTheSame (int64_t limit, double& stride) const noexcept;
+    int64_t stepsAddingTheSame (int64_t limit, double& stride) noexcept;
 };
 
 /** One xorshift step on 32 bits. */

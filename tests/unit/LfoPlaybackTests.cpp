@@ -207,6 +207,55 @@ TEST (LfoControlStep, TheShapeIsInterpolatedAcrossTheLoopAndReachesItsLastPointA
             << c.start << ".." << c.end << " at " << c.phase;
 }
 
+TEST (LfoControlStep, EveryStepPlaysTheInterpolationOfItsDefinitionBitForBit)
+{
+    // The definition: x = start + phase x (end - start) on the table, the points at floor (x)
+    // and after it (the loop's last wrapping to its first), interpolated by x - floor (x); the
+    // next step's phase is phase + 8 increments less its whole part.
+    const auto definition = [] (const float* points, int32_t start, int32_t end, double phase)
+    {
+        const double x = (double) start + phase * (double) (end - start);
+        const double whole = std::floor (x);
+        const auto i = (int32_t) std::min (std::max (whole, (double) start), (double) end);
+        const auto j = i >= end ? start : i + 1;
+        return points[i] + (points[j] - points[i]) * (float) (x - whole);
+    };
+
+    std::array<float, 128> table {};
+    for (size_t k = 0; k < table.size(); ++k)
+        table[k] = std::sin (1.7f * (float) k); // within -1..1: the step's limits change nothing
+
+    const std::pair<int32_t, int32_t> loops[] = { { 0, 127 }, { 0, 1 }, { 20, 21 }, { 30, 90 }, { 126, 127 } };
+    // 0.9921875 + 8 x 2^-10 lands on 1 exactly: the next step starts the cycle again.
+    std::vector<double> phases { 0.0, std::numeric_limits<double>::denorm_min(), 1.0e-300, 0.5, 0.9921875, std::nextafter (1.0, 0.0), 1.0 };
+    for (int n = 0; n < 2000; ++n)
+        phases.push_back ((n + 0.318309886) / 2000.0);
+
+    // Increments of real rates, and one so large that a step goes past a whole cycle and more.
+    for (const double increment : { 0.001 / 48000.0, 7.3 / 44100.0, 1.0 / 1024.0, 100.0 / 1000.0, 0.3 })
+        for (const auto& [start, end] : loops)
+            for (const double phase : phases)
+            {
+                LfoPlayback playback = preparedPlayback (48000.0);
+                playback.loopStart = start;
+                playback.loopEnd = end;
+                playback.phase = phase;
+                playback.increment = increment;
+                playback.evaluateStep (table.data(), 1.0f);
+
+                const float now = definition (table.data(), start, end, phase);
+                const double ahead = phase + 8.0 * increment;
+                const float next = definition (table.data(), start, end, ahead - std::floor (ahead));
+                const auto where = std::to_string (start) + ".." + std::to_string (end) + " at " + std::to_string (phase) + " + "
+                                   + std::to_string (increment);
+                ASSERT_EQ (std::memcmp (&playback.value, &now, sizeof (float)), 0) << where;
+                const float step = (next - now) * 0.125f;
+                ASSERT_EQ (std::memcmp (&playback.valueStep, &step, sizeof (float)), 0) << where;
+                const float shape = evaluateLfoShape (table.data(), start, end, phase);
+                ASSERT_EQ (std::memcmp (&shape, &now, sizeof (float)), 0) << where;
+            }
+}
+
 TEST (LfoControlStep, RatesBecomePhaseIncrementsWithinTheirLimits)
 {
     struct Case
