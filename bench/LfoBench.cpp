@@ -189,15 +189,17 @@ void setSixteenTapPingPong (QuorleVorlProcessor& processor)
 
 struct IdleShare
 {
-    double processNs = 0.0; // per frame, the whole processBlock
-    double lfoNs = 0.0;     // per frame, the LFOs as the processor now advances them
-    double loopNs = 0.0;    // per frame, the full control loop with nothing to render
+    double processNs = 0.0;  // per frame, the whole processBlock (no editor open)
+    double lfoNs = 0.0;      // per frame, the LFOs as the processor advances them with no editor open
+    double readOutNs = 0.0;  // per frame, the same with an editor showing the read-outs
+    double loopNs = 0.0;     // per frame, the full control loop with nothing to render
 };
 
 /** LFOs that change nothing (on at 0 %, as in the factory state, or switched off): the time the
     processor takes per block against the time the LFO side of it takes, measured on copies of the
-    processor's LFOs with the same settings in alternating batches of blocks. Also the full control
-    loop's time on such a copy, which is what every block paid before the LFOs were skipped. */
+    processor's LFOs with the same settings in alternating batches of blocks, without and with the
+    read-outs an open editor shows. Also the full control loop's time on such a copy, which is what
+    every block paid before the LFOs were skipped. */
 IdleShare measureIdleLfos (bool lfosOn, bool sixteenTaps, int runs, double secondsPerRun)
 {
     auto processor = std::make_unique<QuorleVorlProcessor>();
@@ -240,29 +242,32 @@ IdleShare measureIdleLfos (bool lfosOn, bool sixteenTaps, int runs, double secon
     }
 
     auto skipped = processor->lfoPlayback;
+    auto shown = processor->lfoPlayback;
     auto looped = processor->lfoPlayback;
-    std::array<float, numLfos> skippedValues {}, loopedValues {};
+    std::array<float, numLfos> skippedValues {}, shownValues {}, loopedValues {};
 
     constexpr int batch = 256; // long enough that reading the clock does not count
     const int batchesPerRun = std::max (1, (int) (secondsPerRun * sampleRate / blockSize) / batch);
-    std::vector<double> processTimes, lfoTimes, loopTimes;
+    std::vector<double> processTimes, lfoTimes, readOutTimes, loopTimes;
 
     for (int run = 0; run < runs; ++run)
     {
-        double times[3] {};
+        double times[4] {};
         for (int b = 0; b < batchesPerRun; ++b)
         {
-            // The three take turns first, so that none always follows the same one.
-            for (int turn = 0; turn < 3; ++turn)
+            // The four take turns first, so that none always follows the same one.
+            for (int turn = 0; turn < 4; ++turn)
             {
-                const int which = (turn + b) % 3;
+                const int which = (turn + b) % 4;
                 const double start = threadCpuNanoseconds();
                 for (int block = 0; block < batch; ++block)
                 {
                     if (which == 0)
                         processBlock();
                     else if (which == 1)
-                        advanceLfosWithoutModulation (skipped, settings, points, skippedValues, blockSize);
+                        advanceLfosWithoutModulation (skipped, settings, points, skippedValues, blockSize, false);
+                    else if (which == 2)
+                        advanceLfosWithoutModulation (shown, settings, points, shownValues, blockSize, true);
                     else
                         runLfoControlLoop (looped, settings, points, loopedValues, blockSize,
                                            [] (int, int, const std::array<float, numLfos>&) {});
@@ -274,7 +279,8 @@ IdleShare measureIdleLfos (bool lfosOn, bool sixteenTaps, int runs, double secon
         const double frames = (double) batchesPerRun * batch * blockSize;
         processTimes.push_back (times[0] / frames);
         lfoTimes.push_back (times[1] / frames);
-        loopTimes.push_back (times[2] / frames);
+        readOutTimes.push_back (times[2] / frames);
+        loopTimes.push_back (times[3] / frames);
     }
 
     const auto median = [] (std::vector<double> values)
@@ -282,7 +288,7 @@ IdleShare measureIdleLfos (bool lfosOn, bool sixteenTaps, int runs, double secon
         std::sort (values.begin(), values.end());
         return values[values.size() / 2];
     };
-    return { median (processTimes), median (lfoTimes), median (loopTimes) };
+    return { median (processTimes), median (lfoTimes), median (readOutTimes), median (loopTimes) };
 }
 
 /** Prints the share of the LFO side for LFOs that change nothing; answers whether every share is
@@ -290,8 +296,11 @@ IdleShare measureIdleLfos (bool lfosOn, bool sixteenTaps, int runs, double secon
 bool reportIdleLfos (int runs, double seconds)
 {
     constexpr double shareTarget = 0.02;
-    std::printf ("LFOs that change nothing: the LFO side's share of processBlock (target <= %.0f %%)\n", shareTarget * 100.0);
-    std::printf ("%-44s %12s %12s %8s %16s\n", "setting", "block ns/fr", "LFO ns/fr", "share", "full-loop share");
+    std::printf ("LFOs that change nothing: the LFO side's share of processBlock (target <= %.0f %%), with no editor open\n"
+                 "and with one showing the LFOs' read-outs\n",
+                 shareTarget * 100.0);
+    std::printf ("%-40s %11s %10s %7s %15s %13s %15s\n", "setting", "block ns/fr", "LFO ns/fr", "share", "editor LFO ns", "editor share",
+                 "full-loop share");
 
     bool met = true;
     for (const bool sixteen : { false, true })
@@ -299,13 +308,15 @@ bool reportIdleLfos (int runs, double seconds)
         {
             const auto result = measureIdleLfos (on, sixteen, runs, seconds);
             const double share = result.lfoNs / result.processNs;
-            const double loopShare = result.loopNs / (result.processNs - result.lfoNs + result.loopNs);
+            const double others = result.processNs - result.lfoNs;
+            const double readOutShare = result.readOutNs / (others + result.readOutNs);
+            const double loopShare = result.loopNs / (others + result.loopNs);
             met = met && share <= shareTarget;
             char name[64];
             std::snprintf (name, sizeof (name), "%s, LFOs %s", sixteen ? "16 taps ping-pong" : "factory pattern",
                            on ? "on at 0 %" : "switched off");
-            std::printf ("%-44s %12.2f %12.3f %7.2f%% %15.1f%%\n", name, result.processNs, result.lfoNs, share * 100.0,
-                         loopShare * 100.0);
+            std::printf ("%-40s %11.2f %10.3f %6.2f%% %15.3f %12.2f%% %14.1f%%\n", name, result.processNs, result.lfoNs, share * 100.0,
+                         result.readOutNs, readOutShare * 100.0, loopShare * 100.0);
         }
 
     std::printf ("\n");

@@ -72,6 +72,7 @@ QuorleVorlPluginWindow::QuorleVorlPluginWindow (QuorleVorlProcessor& processorTo
     optionsMenu.setLookAndFeel (processor.lookAndFeel.get());
 
     startTimer (refreshTimer, processor.uiRefreshIntervalMs);
+    processor.lfoReadOutViewers.fetch_add (1);
 
     for (auto* overlay : { static_cast<juce::Component*> (&aboutWindow), static_cast<juce::Component*> (&notificationWindow) })
     {
@@ -85,6 +86,7 @@ QuorleVorlPluginWindow::QuorleVorlPluginWindow (QuorleVorlProcessor& processorTo
 
 QuorleVorlPluginWindow::~QuorleVorlPluginWindow()
 {
+    processor.lfoReadOutViewers.fetch_sub (1);
     stopTimer (refreshTimer);
     stopTimer (lockRefreshTimer);
     settingsPanel.reset();

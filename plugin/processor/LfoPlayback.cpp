@@ -307,7 +307,7 @@ void LfoPlayback::advancePhase (int numSamples) noexcept
 }
 
 void advanceLfoWithoutModulation (LfoPlayback& lfo, const LfoBlockSettings& settings, const float* drawnPoints, float& lastValue,
-                                  int numSamples) noexcept
+                                  int numSamples, bool readOuts) noexcept
 {
     int position = 0;
 
@@ -329,6 +329,14 @@ void advanceLfoWithoutModulation (LfoPlayback& lfo, const LfoBlockSettings& sett
     const int lastStep = position + (numSamples - position - 1) / interval * interval;
     const float* table = lfo.takeStepSettings (drawnPoints, settings);
 
+    if (! readOuts && numSamples - lastStep == interval)
+    {
+        // The block ends where the next step is due: that step evaluates the shape afresh.
+        lfo.advancePhase (numSamples - position);
+        lfo.countdown = 0;
+        return;
+    }
+
     if (lastStep > position)
         lfo.advancePhase (lastStep - position);
 
@@ -341,12 +349,13 @@ void advanceLfosWithoutModulation (std::array<LfoPlayback, numLfos>& playback,
                                    const std::array<LfoBlockSettings, numLfos>& settings,
                                    const std::array<const float*, numLfos>& drawnPoints,
                                    std::array<float, numLfos>& lastValues,
-                                   int numSamples) noexcept
+                                   int numSamples,
+                                   bool readOuts) noexcept
 {
     // Each LFO steps whenever its own countdown has run out, whatever the others do, so they can
     // be moved on one after the other.
     for (size_t n = 0; n < (size_t) numLfos; ++n)
-        advanceLfoWithoutModulation (playback[n], settings[n], drawnPoints[n], lastValues[n], numSamples);
+        advanceLfoWithoutModulation (playback[n], settings[n], drawnPoints[n], lastValues[n], numSamples, readOuts);
 }
 
 void LfoPlayback::wrapPhase() noexcept

@@ -125,16 +125,22 @@ constexpr int numLfos = 3;
 
 /** Leaves the LFOs, their last values and their random shapes exactly as runLfoControlLoop leaves
     them, for a block in which nothing is modulated: only the last control step of the block is
-    evaluated, the phase moves on in long stretches, and no piece is rendered. */
+    evaluated, the phase moves on in long stretches, and no piece is rendered.
+
+    Without readOuts (nobody looks at the LFOs' values after the block) a block that ends on the
+    grid of control steps is not evaluated at all: only the phase, the loop, the increment and the
+    random shapes move on. Value, output, their steps and the last value are then left as they
+    were; the step the next block starts with sets every one of them afresh before it is used. */
 void advanceLfosWithoutModulation (std::array<LfoPlayback, numLfos>& playback,
                                    const std::array<LfoBlockSettings, numLfos>& settings,
                                    const std::array<const float*, numLfos>& drawnPoints,
                                    std::array<float, numLfos>& lastValues,
-                                   int numSamples) noexcept;
+                                   int numSamples,
+                                   bool readOuts = true) noexcept;
 
 /** The same for one LFO. */
 void advanceLfoWithoutModulation (LfoPlayback& lfo, const LfoBlockSettings& settings, const float* drawnPoints, float& lastValue,
-                                  int numSamples) noexcept;
+                                  int numSamples, bool readOuts = true) noexcept;
 
 /** Runs the three LFOs through one audio block on their shared grid of control steps, which continues
     across blocks. renderPiece (start, length, outputs) is called for each piece between two steps, with

@@ -137,7 +137,8 @@ void QuorleVorlProcessor::renderLfoBlock (juce::AudioBuffer<float>& buffer, int 
     if (! modulating)
     {
         engine.process (buffer, 0, numSamples, snapshot);
-        advanceLfosWithoutModulation (lfoPlayback, settings, drawnPoints, lfoLastValues, numSamples);
+        advanceLfosWithoutModulation (lfoPlayback, settings, drawnPoints, lfoLastValues, numSamples,
+                                      lfoReadOutViewers.load (std::memory_order_relaxed) > 0);
         publishLfoReadOuts (settings);
         return;
     }

@@ -132,6 +132,9 @@ public:
     std::array<uint64_t, numLfos> lfoSeenGenerations {};
     /** Each LFO's shape value at its last control step. */
     std::array<float, numLfos> lfoLastValues {};
+    /** Editors showing the LFOs' read-outs. While there are none, LFOs that change nothing skip
+        what only the read-outs would show. */
+    std::atomic<int> lfoReadOutViewers { 0 };
     /** The points of one engine call while LFOs move tone, mix, ducking, tap levels or steps. */
     std::array<EchoEngine::OutputPoint, 128> outputPoints {};
     /** The tap levels the points of one engine call refer to, one row per point. */

@@ -455,6 +455,15 @@ TEST (EditorWindow, ModulationRingsFollowTheLfosReadOutsAboveTheThreshold)
     EXPECT_FALSE (tone.modulationVisible);
 }
 
+TEST (EditorWindow, AnOpenEditorAsksForTheLfosReadOuts)
+{
+    qvtest::EditorFixture f;
+    EXPECT_EQ (f.processor->lfoReadOutViewers.load(), 1);
+
+    f.close();
+    EXPECT_EQ (f.processor->lfoReadOutViewers.load(), 0);
+}
+
 TEST (EditorWindow, TapMetersRepaintOnlyWhenTheyCrossTheThreshold)
 {
     qvtest::EditorFixture f;

@@ -559,6 +559,90 @@ TEST (LfoControlLoop, WithoutModulationTheLfosEndEachBlockAsTheFullLoopLeavesThe
     }
 }
 
+TEST (LfoControlLoop, WithoutReadOutsIdleLfosModulateAgainExactlyAsTheFullLoopWouldHave)
+{
+    std::array<float, 128> sine {};
+    for (size_t k = 0; k < sine.size(); ++k)
+        sine[k] = std::sin ((float) k / 127.0f * 6.2831855f);
+    const std::array<const float*, numLfos> tables { sine.data(), sine.data(), sine.data() };
+
+    // Stretches of idle blocks, now and then one with read-outs, between stretches that modulate;
+    // rates, random shapes and loops change on the way.
+    const auto settingsFor = [] (int block, bool modulating)
+    {
+        std::array<LfoBlockSettings, numLfos> settings {};
+        settings[0].rate = block % 5 == 0 ? 61.0 : 7.3;
+        settings[1].rate = 19.0;
+        settings[1].random = (block / 3) % 2 == 0;
+        settings[2].rate = block % 7 == 3 ? 0.001 : 3.0;
+        settings[2].loopStart = 20 + block % 4;
+        settings[2].loopEnd = block % 9 == 0 ? 10 : 60;
+        for (size_t n = 0; n < (size_t) numLfos; ++n)
+            settings[n].depth = modulating ? 0.3f + 0.2f * (float) n : 0.0f;
+        return settings;
+    };
+
+    for (const int blockSize : { 8, 64, 512, 13, 100 })
+    {
+        std::array<LfoPlayback, numLfos> full, skipping;
+        for (int n = 0; n < numLfos; ++n)
+        {
+            full[(size_t) n].sampleRate = 44100.0;
+            full[(size_t) n].reset (getLfoRandomSeed (n));
+        }
+        skipping = full;
+        std::array<float, numLfos> fullValues {}, skippingValues {};
+
+        for (int block = 0; block < 60000 / blockSize + 3; ++block)
+        {
+            const bool modulating = (block / 5) % 3 == 2;
+            const bool readOuts = block % 7 == 3;
+            const auto settings = settingsFor (block, modulating);
+            const auto where = "block size " + std::to_string (blockSize) + ", block " + std::to_string (block);
+            std::vector<std::array<float, numLfos>> fullPieces, skippingPieces;
+            runLfoControlLoop (full, settings, tables, fullValues, blockSize,
+                               [&] (int, int, const std::array<float, numLfos>& outputs) { fullPieces.push_back (outputs); });
+
+            if (modulating)
+            {
+                runLfoControlLoop (skipping, settings, tables, skippingValues, blockSize,
+                                   [&] (int, int, const std::array<float, numLfos>& outputs) { skippingPieces.push_back (outputs); });
+            }
+            else
+            {
+                advanceLfosWithoutModulation (skipping, settings, tables, skippingValues, blockSize, readOuts);
+            }
+
+            for (size_t n = 0; n < (size_t) numLfos; ++n)
+            {
+                const auto& a = skipping[n];
+                const auto& b = full[n];
+
+                // A block that ends on the grid without read-outs leaves only what the next step
+                // goes on from; the others leave everything as the full loop does.
+                if (modulating || readOuts || b.countdown != 0)
+                {
+                    expectSamePlayback (a, b, where);
+                    EXPECT_EQ (std::memcmp (&skippingValues[n], &fullValues[n], sizeof (float)), 0) << where;
+                }
+
+                EXPECT_EQ (std::memcmp (&a.phase, &b.phase, sizeof (double)), 0) << where;
+                EXPECT_EQ (a.countdown, b.countdown) << where;
+                EXPECT_EQ (std::memcmp (a.randomPoints.data(), b.randomPoints.data(), sizeof (a.randomPoints)), 0) << where;
+                EXPECT_EQ (a.randomGeneration, b.randomGeneration) << where;
+            }
+
+            if (modulating)
+            {
+                ASSERT_TRUE (skippingPieces == fullPieces) << where;
+            }
+
+            if (::testing::Test::HasFailure())
+                return;
+        }
+    }
+}
+
 TEST (LfoControlLoop, IdleLfosLeaveTheModulatingOnesAloneAndEndTheBlockAsTheFullLoopLeavesThem)
 {
     std::array<float, 128> sine {};

@@ -88,6 +88,26 @@ TEST (LfoProcessor, TheReadOutsShowNothingPlayingAfterAResetAndThePlayedValueAft
     EXPECT_EQ (processor.lfoPlayback[0].phase, 0.0);
 }
 
+TEST (LfoProcessor, LfosThatChangeNothingWorkOutTheirValuesOnlyForAnEditorShowingThem)
+{
+    PreparedProcessor prepared;
+    auto& processor = prepared.processor;
+    auto& lfo = processor.lfos[2];
+    lfo.enabled->setValue (1.0f);
+    lfo.amount->setValue (0.5f); // depth 0: the factory state
+    writeShape (lfo, 0.5f);
+
+    prepared.render (512);
+    EXPECT_GT (lfo.position.load(), 0.0f); // the play position always moves on
+    EXPECT_EQ (lfo.value.load(), 0.0f);
+
+    processor.lfoReadOutViewers.fetch_add (1);
+    prepared.render (512);
+    EXPECT_EQ (lfo.value.load(), 0.5f);
+    EXPECT_EQ (processor.lfoLastValues[2], 0.5f);
+    processor.lfoReadOutViewers.fetch_sub (1);
+}
+
 TEST (LfoProcessor, AShapeEditIsPlayedOnlyOnceItsStampHasChanged)
 {
     PreparedProcessor prepared;
