@@ -37,6 +37,37 @@ LfoPlayback preparedPlayback (double sampleRate, int lfoIndex = 0)
     playback.reset (getLfoRandomSeed (lfoIndex));
     return playback;
 }
+
+/** One cycle of a sine over the 128 points. */
+std::array<float, 128> sineTable()
+{
+    std::array<float, 128> table {};
+    for (size_t k = 0; k < table.size(); ++k)
+        table[k] = std::sin ((float) k / 127.0f * 6.2831855f);
+    return table;
+}
+
+/** The three LFOs as a reset leaves them. */
+std::array<LfoPlayback, numLfos> preparedLfos (double sampleRate)
+{
+    std::array<LfoPlayback, numLfos> playback;
+    for (int n = 0; n < numLfos; ++n)
+        playback[(size_t) n] = preparedPlayback (sampleRate, n);
+    return playback;
+}
+
+/** Settings that change from block to block: rates, random on and off, loops. */
+std::array<LfoBlockSettings, numLfos> changingSettings (int block)
+{
+    std::array<LfoBlockSettings, numLfos> settings {};
+    settings[0].rate = block % 5 == 0 ? 61.0 : 7.3;
+    settings[1].rate = 19.0;
+    settings[1].random = (block / 3) % 2 == 0;
+    settings[2].rate = block % 7 == 3 ? 0.001 : 3.0;
+    settings[2].loopStart = 20 + block % 4;
+    settings[2].loopEnd = block % 9 == 0 ? 10 : 60;
+    return settings;
+}
 } // namespace
 
 TEST (LfoRandomShape, TheFirstTwoShapesOfEachLfoAfterAResetAreTheKnownSequences)
@@ -373,9 +404,7 @@ TEST (LfoControlLoop, ABlockOf100SamplesStepsEvery8SamplesAndLeavesTheRestToTheN
 
 TEST (LfoControlLoop, TheModulationIsTheSameWhateverTheBlockSize)
 {
-    std::array<float, 128> sine {};
-    for (size_t k = 0; k < sine.size(); ++k)
-        sine[k] = std::sin ((float) k / 127.0f * 6.2831855f);
+    const auto sine = sineTable();
 
     std::array<LfoBlockSettings, numLfos> settings {};
     settings[0].rate = 7.3;
@@ -508,35 +537,21 @@ TEST (LfoPhase, MovingThePhaseInStretchesAddsExactlyAsOneSampleAtATime)
 
 TEST (LfoControlLoop, WithoutModulationTheLfosEndEachBlockAsTheFullLoopLeavesThem)
 {
-    std::array<float, 128> sine {};
-    for (size_t k = 0; k < sine.size(); ++k)
-        sine[k] = std::sin ((float) k / 127.0f * 6.2831855f);
+    const auto sine = sineTable();
     const std::array<const float*, numLfos> tables { sine.data(), sine.data(), sine.data() };
 
-    // Changing settings from block to block: rates, random on and off, loops, depths of 0.
+    // Changing settings from block to block, with depths of 0 and one too small to modulate.
     const auto settingsFor = [] (int block)
     {
-        std::array<LfoBlockSettings, numLfos> settings {};
-        settings[0].rate = block % 5 == 0 ? 61.0 : 7.3;
-        settings[0].depth = 0.0f;
-        settings[1].rate = 19.0;
-        settings[1].random = (block / 3) % 2 == 0;
+        auto settings = changingSettings (block);
         settings[1].depth = 0.00001f;
-        settings[2].rate = block % 7 == 3 ? 0.001 : 3.0;
-        settings[2].loopStart = 20 + block % 4;
-        settings[2].loopEnd = block % 9 == 0 ? 10 : 60;
         return settings;
     };
 
     for (const int blockSize : { 1, 5, 8, 13, 100, 512, 4099 })
     {
-        std::array<LfoPlayback, numLfos> full, skipped;
-        for (int n = 0; n < numLfos; ++n)
-        {
-            full[(size_t) n].sampleRate = 44100.0;
-            full[(size_t) n].reset (getLfoRandomSeed (n));
-        }
-        skipped = full;
+        auto full = preparedLfos (44100.0);
+        auto skipped = full;
         std::array<float, numLfos> fullValues {}, skippedValues {};
 
         for (int block = 0; block < 40000 / blockSize + 3; ++block)
@@ -561,22 +576,14 @@ TEST (LfoControlLoop, WithoutModulationTheLfosEndEachBlockAsTheFullLoopLeavesThe
 
 TEST (LfoControlLoop, WithoutReadOutsIdleLfosModulateAgainExactlyAsTheFullLoopWouldHave)
 {
-    std::array<float, 128> sine {};
-    for (size_t k = 0; k < sine.size(); ++k)
-        sine[k] = std::sin ((float) k / 127.0f * 6.2831855f);
+    const auto sine = sineTable();
     const std::array<const float*, numLfos> tables { sine.data(), sine.data(), sine.data() };
 
     // Stretches of idle blocks, now and then one with read-outs, between stretches that modulate;
     // rates, random shapes and loops change on the way.
     const auto settingsFor = [] (int block, bool modulating)
     {
-        std::array<LfoBlockSettings, numLfos> settings {};
-        settings[0].rate = block % 5 == 0 ? 61.0 : 7.3;
-        settings[1].rate = 19.0;
-        settings[1].random = (block / 3) % 2 == 0;
-        settings[2].rate = block % 7 == 3 ? 0.001 : 3.0;
-        settings[2].loopStart = 20 + block % 4;
-        settings[2].loopEnd = block % 9 == 0 ? 10 : 60;
+        auto settings = changingSettings (block);
         for (size_t n = 0; n < (size_t) numLfos; ++n)
             settings[n].depth = modulating ? 0.3f + 0.2f * (float) n : 0.0f;
         return settings;
@@ -584,13 +591,8 @@ TEST (LfoControlLoop, WithoutReadOutsIdleLfosModulateAgainExactlyAsTheFullLoopWo
 
     for (const int blockSize : { 8, 64, 512, 13, 100 })
     {
-        std::array<LfoPlayback, numLfos> full, skipping;
-        for (int n = 0; n < numLfos; ++n)
-        {
-            full[(size_t) n].sampleRate = 44100.0;
-            full[(size_t) n].reset (getLfoRandomSeed (n));
-        }
-        skipping = full;
+        auto full = preparedLfos (44100.0);
+        auto skipping = full;
         std::array<float, numLfos> fullValues {}, skippingValues {};
 
         for (int block = 0; block < 60000 / blockSize + 3; ++block)
@@ -645,9 +647,7 @@ TEST (LfoControlLoop, WithoutReadOutsIdleLfosModulateAgainExactlyAsTheFullLoopWo
 
 TEST (LfoControlLoop, IdleLfosLeaveTheModulatingOnesAloneAndEndTheBlockAsTheFullLoopLeavesThem)
 {
-    std::array<float, 128> sine {};
-    for (size_t k = 0; k < sine.size(); ++k)
-        sine[k] = std::sin ((float) k / 127.0f * 6.2831855f);
+    const auto sine = sineTable();
     const std::array<const float*, numLfos> tables { sine.data(), sine.data(), sine.data() };
 
     std::array<LfoBlockSettings, numLfos> settings {};
@@ -662,13 +662,8 @@ TEST (LfoControlLoop, IdleLfosLeaveTheModulatingOnesAloneAndEndTheBlockAsTheFull
 
     for (const int blockSize : { 1, 13, 64, 500 })
     {
-        std::array<LfoPlayback, numLfos> full, skipping;
-        for (int n = 0; n < numLfos; ++n)
-        {
-            full[(size_t) n].sampleRate = 48000.0;
-            full[(size_t) n].reset (getLfoRandomSeed (n));
-        }
-        skipping = full;
+        auto full = preparedLfos (48000.0);
+        auto skipping = full;
         std::array<float, numLfos> fullValues {}, skippingValues {};
 
         for (int block = 0; block < 30000 / blockSize; ++block)
