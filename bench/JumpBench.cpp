@@ -7,7 +7,8 @@
 //   build/bench/qv_jump_bench --block N    only blocks of N frames
 //   build/bench/qv_jump_bench --only S     only scenario S (up, back, lfo) after the steady rows
 //   build/bench/qv_jump_bench --trace      also the first blocks' times (us) after each jump
-//   build/bench/qv_jump_bench --profile    back and forth many times on one processor (for a profiler)
+//   build/bench/qv_jump_bench --profile    back and forth many times on one processor (for a profiler),
+//                                          with the mean first and second block after a jump each way
 //
 // Scenarios, each rendering noise:
 // - steady: the worst-case pattern (64 taps, 4 s, 64 steps, tail 0.85, pendulum, ping-pong,
@@ -376,14 +377,21 @@ int main (int argc, char** argv)
         rig.prepare (true);
         rig.fill (fillSeconds);
         BlockTimes times;
+        double firstBlocks[2] {}, secondBlocks[2] {};
         for (int jump = 0; jump < 400; ++jump)
         {
             if (jump % 2 == 0)
                 setFactorySettings (rig.get());
             else
                 setWorstCasePattern (rig.get());
+            const size_t first = times.cpu.size();
             rig.render (0.03, &times);
+            firstBlocks[jump % 2] += times.cpu[first] / 200.0;
+            secondBlocks[jump % 2] += times.cpu[first + 1] / 200.0;
         }
+        for (const int way : { 0, 1 })
+            std::printf ("%s: the first block after a jump %.1f us, the second %.1f us (means)\n", way == 0 ? "back" : "up",
+                         firstBlocks[way] / 1000.0, secondBlocks[way] / 1000.0);
         double total = 0.0;
         for (const auto cpuTime : times.cpu)
             total += cpuTime;
