@@ -291,8 +291,8 @@ IdleShare measureIdleLfos (bool lfosOn, bool sixteenTaps, int runs, double secon
     return { median (processTimes), median (lfoTimes), median (readOutTimes), median (loopTimes) };
 }
 
-/** Prints the share of the LFO side for LFOs that change nothing; answers whether every share is
-    within the target. */
+/** Prints the share of the LFO side for LFOs that change nothing; answers whether every share with
+    no editor open is within the target. */
 bool reportIdleLfos (int runs, double seconds)
 {
     constexpr double shareTarget = 0.02;
