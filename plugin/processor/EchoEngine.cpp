@@ -1446,10 +1446,6 @@ int EchoEngine::renderSteadyRun (CallState& call, int index, int available, bool
     const float tail = tailSmoother.getTargetValue();
     const float pendulum = pendulumSmoother.getTargetValue();
     const float pingPong = pingPongSmoother.getTargetValue();
-    const float mix = mixSmoother.getTargetValue();
-    const float ducking = duckingSmoother.getTargetValue();
-    const float gateGain = gate.getTargetValue();
-    const float held = heldWetFade.getTargetValue();
     const float delay = std::max (1.0f, (float) (currentTime * rate));
     const float pattern = patternLength (steps, delay);
 
@@ -1572,24 +1568,71 @@ int EchoEngine::renderSteadyRun (CallState& call, int index, int available, bool
     silentFrames = silent;
 
     accumulateTaps (call, shape);
-    const float* gainPairs = levelRamp ? run.gainPairs : nullptr;
 
     if (outputMoves)
-    {
-        mixMovingOutputs (call, index, length, gainPairs);
-        takeCrossedTapPoints (call, pointsBefore, index, length);
-        return length;
-    }
+        stepOutputRamps (call, index, length);
 
     takeCrossedTapPoints (call, pointsBefore, index, length);
+    filterAndMix (call, first, length, levelRamp ? run.gainPairs : nullptr, outputMoves);
+    return length;
+}
 
+void EchoEngine::stepOutputRamps (const CallState& call, int index, int length) noexcept
+{
+    // Per sample what a call does first (retarget the three ramps at its point) and then
+    // beginSample with them; the recursions and the mix follow over the whole run.
+    auto& run = scratch;
+    auto toneRamp = toneSmoother, mixRamp = mixSmoother, duckingRamp = duckingSmoother;
+    float cachedTone = toneCache, coefficient = toneCoef;
+    const OutputPoint* points = call.points;
+    int nextPoint = call.nextPoint;
+    const int numPoints = call.numPoints;
+
+    for (int i = 0; i < length; ++i)
+    {
+        for (; nextPoint < numPoints && points[nextPoint].offset <= index + i; ++nextPoint)
+        {
+            toneRamp.setTargetValue (clampSafe (points[nextPoint].tone, 0.0f, 1.0f));
+            mixRamp.setTargetValue (clampSafe (points[nextPoint].mix, 0.0f, 1.0f));
+            duckingRamp.setTargetValue (clampSafe (points[nextPoint].ducking, 0.0f, 1.0f));
+        }
+
+        const float tone = toneRamp.getNextValue();
+        const float mix = mixRamp.getNextValue();
+
+        if (tone != cachedTone)
+        {
+            coefficient = toneCoefficientFor (tone);
+            cachedTone = tone;
+        }
+
+        run.coefficients[i] = coefficient;
+        run.dries[i] = std::min (1.0f, 2.0f * (1.0f - mix));
+        run.wetLevels[i] = std::min (1.0f, 2.0f * mix);
+        run.duckings[i] = duckingRamp.getNextValue();
+    }
+
+    toneSmoother = toneRamp;
+    mixSmoother = mixRamp;
+    duckingSmoother = duckingRamp;
+    toneCache = cachedTone;
+    toneCoef = coefficient;
+}
+
+void EchoEngine::filterAndMix (CallState& call, int first, int length, const float* gainPairs, bool outputMoves) noexcept
+{
     // Tone filter, ducking, mix and output. Members are copied to locals: the output pointers
     // could alias them as far as the compiler knows.
+    auto& run = scratch;
+    const float mix = mixSmoother.getTargetValue();
     const float dry = std::min (1.0f, 2.0f * (1.0f - mix));
     const float wetLevel = std::min (1.0f, 2.0f * mix);
+    const float ducking = duckingSmoother.getTargetValue();
     const float coefficient = toneCoef;
     const float gain = normGain;
     const float attack = attackCoef, release = releaseCoef;
+    const float gateGain = gate.getTargetValue();
+    const float held = heldWetFade.getTargetValue();
     const float heldLeft = heldWet[0] * held, heldRight = heldWet[1] * held;
     const float* sums = run.sums;
     const float* peaks = run.peaks;
@@ -1610,7 +1653,10 @@ int EchoEngine::renderSteadyRun (CallState& call, int index, int available, bool
     const float startFollower = follower, startLeft = stateLeft, startRight = stateRight;
     float* followed = run.envelopes;
     float* filtered = run.filtered;
-    if (gainPairs != nullptr)
+    if (outputMoves)
+        echokernels::followAndFilter (peaks, sums, length, attack, release, gain, gainPairs, run.coefficients, follower, stateLeft,
+                                      stateRight, followed, filtered);
+    else if (gainPairs != nullptr)
         echokernels::followAndFilter (peaks, sums, length, attack, release, gainPairs, coefficient, follower, stateLeft, stateRight,
                                       followed, filtered);
     else
@@ -1618,13 +1664,27 @@ int EchoEngine::renderSteadyRun (CallState& call, int index, int available, bool
                                       followed, filtered);
     const bool finite = std::abs (stateLeft) <= largest && std::abs (stateRight) <= largest;
 
-    if (finite)
+    if (finite && outputMoves)
+    {
+        echokernels::mixOutputs (followed, filtered, cleanLeft, cleanRight, run.dries, run.wetLevels, run.duckings, gateGain, heldLeft,
+                                 heldRight, length, left, right, wetLeft, wetRight);
+    }
+    else if (finite)
     {
         echokernels::mixOutputs (followed, filtered, cleanLeft, cleanRight, dry, wetLevel, ducking, gateGain, heldLeft, heldRight,
                                  length, left, right, wetLeft, wetRight);
     }
     else
     {
+        // Rare enough for a settled run to spell its values out per sample too.
+        if (! outputMoves)
+        {
+            std::fill_n (run.coefficients, length, coefficient);
+            std::fill_n (run.dries, length, dry);
+            std::fill_n (run.wetLevels, length, wetLevel);
+            std::fill_n (run.duckings, length, ducking);
+        }
+
         follower = startFollower;
         stateLeft = startLeft;
         stateRight = startRight;
@@ -1634,11 +1694,11 @@ int EchoEngine::renderSteadyRun (CallState& call, int index, int available, bool
             const float peak = peaks[i];
             follower += (peak - follower) * (peak > follower ? attack : release);
             const float duck = 1.0f / (1.0f + 15.0f * follower) - 1.0f;
-            const float wetGain = wetLevel * (1.0f + ducking * duck);
+            const float wetGain = run.wetLevels[i] * (1.0f + run.duckings[i] * duck);
 
             const float g = gainPairs != nullptr ? gainPairs[2 * i] : gain;
-            stateLeft += coefficient * (g * sums[2 * i] - stateLeft);
-            stateRight += coefficient * (g * sums[2 * i + 1] - stateRight);
+            stateLeft += run.coefficients[i] * (g * sums[2 * i] - stateLeft);
+            stateRight += run.coefficients[i] * (g * sums[2 * i + 1] - stateRight);
             stateLeft = std::abs (stateLeft) <= largest ? stateLeft : 0.0f;
             stateRight = std::abs (stateRight) <= largest ? stateRight : 0.0f;
 
@@ -1646,88 +1706,12 @@ int EchoEngine::renderSteadyRun (CallState& call, int index, int available, bool
             const float echoRight = stateRight * wetGain;
             wetLeft = gateGain * echoLeft + heldLeft;
             wetRight = gateGain * echoRight + heldRight;
-            left[i] = (cleanLeft[i] * (dry - 1.0f) + echoLeft) * gateGain + left[i] + heldLeft;
-            right[i] = (cleanRight[i] * (dry - 1.0f) + echoRight) * gateGain + right[i] + heldRight;
+            const float dryLoss = run.dries[i] - 1.0f;
+            left[i] = (cleanLeft[i] * dryLoss + echoLeft) * gateGain + left[i] + heldLeft;
+            right[i] = (cleanRight[i] * dryLoss + echoRight) * gateGain + right[i] + heldRight;
         }
     }
 
-    envelope = follower;
-    toneState[0] = stateLeft;
-    toneState[1] = stateRight;
-    lastWet[0] = wetLeft;
-    lastWet[1] = wetRight;
-    return length;
-}
-
-void EchoEngine::mixMovingOutputs (CallState& call, int index, int length, const float* gainPairs) noexcept
-{
-    // Per sample what beginSample and finishSample do with the tap sums of the run; the gate and
-    // the held fade are settled in a steady run. The moving state is copied to locals: the output
-    // pointers could alias the members as far as the compiler knows.
-    const auto& run = scratch;
-    const float gateGain = gate.getTargetValue();
-    const float held = heldWetFade.getTargetValue();
-    const float heldLeft = heldWet[0] * held, heldRight = heldWet[1] * held;
-    const float gain = normGain;
-    const float attack = attackCoef, release = releaseCoef;
-    float* left = call.left + call.start + index;
-    float* right = call.right + call.start + index;
-    float follower = envelope;
-    float stateLeft = toneState[0], stateRight = toneState[1];
-    float wetLeft = lastWet[0], wetRight = lastWet[1];
-    auto toneRamp = toneSmoother, mixRamp = mixSmoother, duckingRamp = duckingSmoother;
-    float cachedTone = toneCache, coefficient = toneCoef;
-    constexpr float largest = std::numeric_limits<float>::max();
-    const OutputPoint* points = call.points;
-    int nextPoint = call.nextPoint;
-    const int numPoints = call.numPoints;
-
-    for (int i = 0; i < length; ++i)
-    {
-        // What a new call would do first: retarget the three ramps.
-        for (; nextPoint < numPoints && points[nextPoint].offset <= index + i; ++nextPoint)
-        {
-            toneRamp.setTargetValue (clampSafe (points[nextPoint].tone, 0.0f, 1.0f));
-            mixRamp.setTargetValue (clampSafe (points[nextPoint].mix, 0.0f, 1.0f));
-            duckingRamp.setTargetValue (clampSafe (points[nextPoint].ducking, 0.0f, 1.0f));
-        }
-
-        const float tone = toneRamp.getNextValue();
-        const float mix = mixRamp.getNextValue();
-        const float ducking = duckingRamp.getNextValue();
-
-        if (tone != cachedTone)
-        {
-            coefficient = toneCoefficientFor (tone);
-            cachedTone = tone;
-        }
-
-        const float peak = run.peaks[i];
-        follower += (peak - follower) * (peak > follower ? attack : release);
-        const float duck = 1.0f / (1.0f + 15.0f * follower) - 1.0f;
-        const float dry = std::min (1.0f, 2.0f * (1.0f - mix));
-        const float wetGain = std::min (1.0f, 2.0f * mix) * (1.0f + ducking * duck);
-
-        const float g = gainPairs != nullptr ? gainPairs[2 * i] : gain;
-        stateLeft += coefficient * (g * run.sums[2 * i] - stateLeft);
-        stateRight += coefficient * (g * run.sums[2 * i + 1] - stateRight);
-        stateLeft = std::abs (stateLeft) <= largest ? stateLeft : 0.0f;
-        stateRight = std::abs (stateRight) <= largest ? stateRight : 0.0f;
-
-        const float echoLeft = stateLeft * wetGain;
-        const float echoRight = stateRight * wetGain;
-        wetLeft = gateGain * echoLeft + heldLeft;
-        wetRight = gateGain * echoRight + heldRight;
-        left[i] = (run.inLeft[i] * (dry - 1.0f) + echoLeft) * gateGain + left[i] + heldLeft;
-        right[i] = (run.inRight[i] * (dry - 1.0f) + echoRight) * gateGain + right[i] + heldRight;
-    }
-
-    call.nextPoint = nextPoint;
-    toneSmoother = toneRamp;
-    mixSmoother = mixRamp;
-    duckingSmoother = duckingRamp;
-    toneCache = cachedTone;
-    toneCoef = coefficient;
     envelope = follower;
     toneState[0] = stateLeft;
     toneState[1] = stateRight;

@@ -225,8 +225,13 @@ private:
     /** Points that break the rules (offsets not rising inside the call): rendered piece by piece. */
     void processPieceByPiece (juce::AudioBuffer<float>& buffer, int start, int count, const EchoSnapshot& snapshot,
                               const OutputPoint* points, int numPoints);
-    /** The output stage of a steady run while tone, mix or ducking move: sample by sample. */
-    void mixMovingOutputs (CallState& call, int index, int length, const float* gainPairs) noexcept;
+    /** While tone, mix or ducking move within a steady run: steps their ramps (retargeted at the
+        points) and leaves each sample's tone coefficient, dry gain, wet level and ducking in the
+        run's rows. */
+    void stepOutputRamps (const CallState& call, int index, int length) noexcept;
+    /** The output stage of a steady run from its tap sums: peak follower, tone filter, ducking,
+        mix, gate and held wet signal; with outputMoves from the rows stepOutputRamps left. */
+    void filterAndMix (CallState& call, int first, int length, const float* gainPairs, bool outputMoves) noexcept;
     bool levelsRamp (const CallState& call) const noexcept;
     /** Steps the level smoothers' ramps (side by side, not the smoothers themselves) over up to
         limit samples into the level rows, retargeting them at the level points on the way; returns
@@ -398,6 +403,11 @@ private:
         alignas (32) float steps[maxRunLength] {};
         alignas (32) float envelopes[maxRunLength] {};
         alignas (32) float filtered[2 * maxRunLength] {};
+        // The output stage's settings per sample while they move.
+        alignas (32) float coefficients[maxRunLength] {};
+        alignas (32) float dries[maxRunLength] {};
+        alignas (32) float wetLevels[maxRunLength] {};
+        alignas (32) float duckings[maxRunLength] {};
         alignas (32) float levelPairs[maxTaps][levelRowLength] {};
         alignas (32) float gainPairs[2 * maxLevelRun] {};
         OutputTerms terms[maxRunLength] {};

@@ -905,14 +905,27 @@ QV_VECTOR_CLONES void writeFrames (const float* inLeft, const float* inRight, co
     }
 }
 
-QV_VECTOR_CLONES void mixOutputs (const float* envelopes, const float* filtered, const float* cleanLeft, const float* cleanRight,
-                                  float dry, float wetLevel, float ducking, float gate, float heldLeft, float heldRight, int frames,
-                                  float* left, float* right, float& lastWetLeft, float& lastWetRight) noexcept
+namespace
 {
-    for (int i = 0; i < frames; ++i)
+/** Settled runs pass one value (dry, wet level, ducking) for all frames, moving runs one each. */
+template <bool perFrame>
+QV_ALWAYS_INLINE void mixOutputsKernel (const float* envelopes, const float* filtered, const float* cleanLeft, const float* cleanRight,
+                                        const float* dries, const float* wetLevels, const float* duckings, float gate, float heldLeft,
+                                        float heldRight, int frames, float* left, float* right, float& lastWetLeft,
+                                        float& lastWetRight) noexcept
+{
+    // A settled run's values are read once: the outputs could alias them as far as the compiler knows.
+    const float settledDry = dries[0], settledWetLevel = wetLevels[0], settledDucking = duckings[0];
+    const auto wetGainAt = [&] (int i)
     {
         const float duck = 1.0f / (1.0f + 15.0f * envelopes[i]) - 1.0f;
-        const float wetGain = wetLevel * (1.0f + ducking * duck);
+        return (perFrame ? wetLevels[i] : settledWetLevel) * (1.0f + (perFrame ? duckings[i] : settledDucking) * duck);
+    };
+
+    for (int i = 0; i < frames; ++i)
+    {
+        const float wetGain = wetGainAt (i);
+        const float dry = perFrame ? dries[i] : settledDry;
         const float echoLeft = filtered[2 * i] * wetGain;
         const float echoRight = filtered[2 * i + 1] * wetGain;
         left[i] = (cleanLeft[i] * (dry - 1.0f) + echoLeft) * gate + left[i] + heldLeft;
@@ -921,11 +934,28 @@ QV_VECTOR_CLONES void mixOutputs (const float* envelopes, const float* filtered,
 
     if (frames > 0)
     {
-        const float duck = 1.0f / (1.0f + 15.0f * envelopes[frames - 1]) - 1.0f;
-        const float wetGain = wetLevel * (1.0f + ducking * duck);
+        const float wetGain = wetGainAt (frames - 1);
         lastWetLeft = gate * (filtered[2 * frames - 2] * wetGain) + heldLeft;
         lastWetRight = gate * (filtered[2 * frames - 1] * wetGain) + heldRight;
     }
+}
+} // namespace
+
+QV_VECTOR_CLONES void mixOutputs (const float* envelopes, const float* filtered, const float* cleanLeft, const float* cleanRight,
+                                  float dry, float wetLevel, float ducking, float gate, float heldLeft, float heldRight, int frames,
+                                  float* left, float* right, float& lastWetLeft, float& lastWetRight) noexcept
+{
+    mixOutputsKernel<false> (envelopes, filtered, cleanLeft, cleanRight, &dry, &wetLevel, &ducking, gate, heldLeft, heldRight, frames,
+                             left, right, lastWetLeft, lastWetRight);
+}
+
+QV_VECTOR_CLONES void mixOutputs (const float* envelopes, const float* filtered, const float* cleanLeft, const float* cleanRight,
+                                  const float* dries, const float* wetLevels, const float* duckings, float gate, float heldLeft,
+                                  float heldRight, int frames, float* left, float* right, float& lastWetLeft,
+                                  float& lastWetRight) noexcept
+{
+    mixOutputsKernel<true> (envelopes, filtered, cleanLeft, cleanRight, dries, wetLevels, duckings, gate, heldLeft, heldRight, frames,
+                            left, right, lastWetLeft, lastWetRight);
 }
 
 QV_VECTOR_CLONES float sanitiseInputs (const float* left, const float* right, int frames, float* cleanLeft, float* cleanRight, float* peaks) noexcept
@@ -984,17 +1014,19 @@ QV_VECTOR_CLONES void limitLevels (const float* levels, int steps, float* target
 
 namespace
 {
-template <bool perFrameGain>
+template <bool perFrameGain, bool perFrameCoefficient>
 QV_ALWAYS_INLINE void followAndFilterKernel (const float* peaks, const float* sums, int frames, float attack, float release, float gain,
-                                             const float* gainPairs, float coefficient, float& follower, float& stateLeft,
+                                             const float* gainPairs, const float* coefficients, float& follower, float& stateLeft,
                                              float& stateRight, float* envelopes, float* filtered) noexcept
 {
     float envelope = follower, left = stateLeft, right = stateRight;
+    const float settledCoefficient = coefficients[0];
 
     for (int i = 0; i < frames; ++i)
     {
         const float peak = peaks[i];
         const float g = perFrameGain ? gainPairs[2 * i] : gain;
+        const float coefficient = perFrameCoefficient ? coefficients[i] : settledCoefficient;
         envelope += (peak - envelope) * (peak > envelope ? attack : release);
         envelopes[i] = envelope;
         left += coefficient * (g * sums[2 * i] - left);
@@ -1013,16 +1045,28 @@ QV_VECTOR_CLONES void followAndFilter (const float* peaks, const float* sums, in
                                        float coefficient, float& follower, float& stateLeft, float& stateRight, float* envelopes,
                                        float* filtered) noexcept
 {
-    followAndFilterKernel<false> (peaks, sums, frames, attack, release, gain, nullptr, coefficient, follower, stateLeft, stateRight,
-                                  envelopes, filtered);
+    followAndFilterKernel<false, false> (peaks, sums, frames, attack, release, gain, nullptr, &coefficient, follower, stateLeft,
+                                         stateRight, envelopes, filtered);
 }
 
 QV_VECTOR_CLONES void followAndFilter (const float* peaks, const float* sums, int frames, float attack, float release,
                                        const float* gainPairs, float coefficient, float& follower, float& stateLeft, float& stateRight,
                                        float* envelopes, float* filtered) noexcept
 {
-    followAndFilterKernel<true> (peaks, sums, frames, attack, release, 0.0f, gainPairs, coefficient, follower, stateLeft, stateRight,
-                                 envelopes, filtered);
+    followAndFilterKernel<true, false> (peaks, sums, frames, attack, release, 0.0f, gainPairs, &coefficient, follower, stateLeft,
+                                        stateRight, envelopes, filtered);
+}
+
+QV_VECTOR_CLONES void followAndFilter (const float* peaks, const float* sums, int frames, float attack, float release, float gain,
+                                       const float* gainPairs, const float* coefficients, float& follower, float& stateLeft,
+                                       float& stateRight, float* envelopes, float* filtered) noexcept
+{
+    if (gainPairs != nullptr)
+        followAndFilterKernel<true, true> (peaks, sums, frames, attack, release, 0.0f, gainPairs, coefficients, follower, stateLeft,
+                                           stateRight, envelopes, filtered);
+    else
+        followAndFilterKernel<false, true> (peaks, sums, frames, attack, release, gain, nullptr, coefficients, follower, stateLeft,
+                                            stateRight, envelopes, filtered);
 }
 
 namespace

@@ -224,6 +224,11 @@ void mixOutputs (const float* envelopes, const float* filtered, const float* cle
                  float wetLevel, float ducking, float gate, float heldLeft, float heldRight, int frames, float* left, float* right,
                  float& lastWetLeft, float& lastWetRight) noexcept;
 
+/** The same while tone, mix or ducking move: dry gain, wet level and ducking per frame. */
+void mixOutputs (const float* envelopes, const float* filtered, const float* cleanLeft, const float* cleanRight, const float* dries,
+                 const float* wetLevels, const float* duckings, float gate, float heldLeft, float heldRight, int frames, float* left,
+                 float* right, float& lastWetLeft, float& lastWetRight) noexcept;
+
 /** Tap level targets: each of the 64 levels limited to 0..1 (NaN as 0), and 0 from tap `steps` on. */
 void limitLevels (const float* levels, int steps, float* targets) noexcept;
 
@@ -235,6 +240,12 @@ void followAndFilter (const float* peaks, const float* sums, int frames, float a
 /** The same with each frame's output gain from (g, g) pairs, while tap levels ramp. */
 void followAndFilter (const float* peaks, const float* sums, int frames, float attack, float release, const float* gainPairs,
                       float coefficient, float& follower, float& stateLeft, float& stateRight, float* envelopes, float* filtered) noexcept;
+
+/** The same with the tone coefficient per frame, while the tone moves; gainPairs null means gain
+    for every frame. */
+void followAndFilter (const float* peaks, const float* sums, int frames, float attack, float release, float gain,
+                      const float* gainPairs, const float* coefficients, float& follower, float& stateLeft, float& stateRight,
+                      float* envelopes, float* filtered) noexcept;
 
 /** Non-finite input samples as 0, and each frame's peak; returns the smallest peak. */
 float sanitiseInputs (const float* left, const float* right, int frames, float* cleanLeft, float* cleanRight, float* peaks) noexcept;
