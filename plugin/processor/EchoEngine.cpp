@@ -1429,9 +1429,7 @@ void EchoEngine::updateToneCoefficient (float tone) noexcept
 
 float EchoEngine::toneCoefficientFor (float tone) const noexcept
 {
-    const auto rateFloat = (float) sampleRate;
-    const float cutoff = std::min (700.0f * std::pow (34.285713f, tone), 0.45f * rateFloat);
-    return 1.0f - std::exp (-2.0f * juce::MathConstants<float>::pi * cutoff / rateFloat);
+    return echokernels::toneCoefficient (tone, (float) sampleRate);
 }
 
 int EchoEngine::renderSteadyRun (CallState& call, int index, int available, bool levelRamp) noexcept
@@ -1583,7 +1581,8 @@ void EchoEngine::stepOutputRamps (const CallState& call, int index, int length) 
     // beginSample with them; the recursions and the mix follow over the whole run.
     auto& run = scratch;
     auto toneRamp = toneSmoother, mixRamp = mixSmoother, duckingRamp = duckingSmoother;
-    float cachedTone = toneCache, coefficient = toneCoef;
+    const float cachedTone = toneCache;
+    bool toneMoves = false;
     const OutputPoint* points = call.points;
     int nextPoint = call.nextPoint;
     const int numPoints = call.numPoints;
@@ -1599,14 +1598,8 @@ void EchoEngine::stepOutputRamps (const CallState& call, int index, int length) 
 
         const float tone = toneRamp.getNextValue();
         const float mix = mixRamp.getNextValue();
-
-        if (tone != cachedTone)
-        {
-            coefficient = toneCoefficientFor (tone);
-            cachedTone = tone;
-        }
-
-        run.coefficients[i] = coefficient;
+        toneMoves = toneMoves || tone != cachedTone;
+        run.tones[i] = tone;
         run.dries[i] = std::min (1.0f, 2.0f * (1.0f - mix));
         run.wetLevels[i] = std::min (1.0f, 2.0f * mix);
         run.duckings[i] = duckingRamp.getNextValue();
@@ -1615,8 +1608,18 @@ void EchoEngine::stepOutputRamps (const CallState& call, int index, int length) 
     toneSmoother = toneRamp;
     mixSmoother = mixRamp;
     duckingSmoother = duckingRamp;
-    toneCache = cachedTone;
-    toneCoef = coefficient;
+
+    // The coefficient of a tone that stays is the one worked out for it before.
+    if (toneMoves)
+    {
+        echokernels::toneCoefficients (run.tones, length, (float) sampleRate, run.coefficients);
+        toneCache = run.tones[length - 1];
+        toneCoef = run.coefficients[length - 1];
+    }
+    else
+    {
+        std::fill_n (run.coefficients, length, toneCoef);
+    }
 }
 
 void EchoEngine::filterAndMix (CallState& call, int first, int length, const float* gainPairs, bool outputMoves) noexcept

@@ -404,6 +404,7 @@ private:
         alignas (32) float envelopes[maxRunLength] {};
         alignas (32) float filtered[2 * maxRunLength] {};
         // The output stage's settings per sample while they move.
+        alignas (32) float tones[maxRunLength] {};
         alignas (32) float coefficients[maxRunLength] {};
         alignas (32) float dries[maxRunLength] {};
         alignas (32) float wetLevels[maxRunLength] {};

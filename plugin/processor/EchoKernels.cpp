@@ -4,6 +4,7 @@
 // note does not apply.
 #pragma GCC diagnostic ignored "-Wpsabi"
 
+#include <array>
 #include <cfloat>
 #include <cstring>
 
@@ -20,6 +21,10 @@ namespace echokernels
 {
 namespace
 {
+/** The tone's cutoff is 700 Hz times this to the power of the tone. */
+constexpr float toneBase = 34.285713f;
+constexpr float pi = 3.14159265358979323846f;
+
 /** Floats ahead of the current read that are asked into the cache. */
 constexpr int prefetchDistance = 1024;
 
@@ -956,6 +961,151 @@ QV_VECTOR_CLONES void mixOutputs (const float* envelopes, const float* filtered,
 {
     mixOutputsKernel<true> (envelopes, filtered, cleanLeft, cleanRight, dries, wetLevels, duckings, gate, heldLeft, heldRight, frames,
                             left, right, lastWetLeft, lastWetRight);
+}
+
+float toneCoefficient (float tone, float sampleRate) noexcept
+{
+    const float cutoff = std::min (700.0f * std::pow (toneBase, tone), 0.45f * sampleRate);
+    return 1.0f - std::exp (-2.0f * pi * cutoff / sampleRate);
+}
+
+namespace
+{
+typedef double Doubles __attribute__ ((vector_size (32)));
+typedef int64_t Longs __attribute__ ((vector_size (32)));
+
+constexpr std::array<double, 12> inverseFactorialsUpTo11()
+{
+    std::array<double, 12> values {};
+    double factorial = 1.0; // exact up to 22!
+    for (size_t n = 0; n < values.size(); ++n)
+    {
+        factorial *= n > 0 ? (double) n : 1.0;
+        values[n] = 1.0 / factorial;
+    }
+    return values;
+}
+
+constexpr auto inverseFactorials = inverseFactorialsUpTo11();
+
+QV_ALWAYS_INLINE Doubles splatDoubles (double value) noexcept
+{
+    const Doubles single { value };
+    return __builtin_shufflevector (single, single, 0, 0, 0, 0);
+}
+
+/** The Taylor terms of e^x from x^n / n! to x^(n + 3) / (n + 3)!, given x and x^2. */
+QV_ALWAYS_INLINE Doubles fourTaylorTerms (size_t n, Doubles x, Doubles squared) noexcept
+{
+    const double* terms = inverseFactorials.data() + n;
+    return (splatDoubles (terms[0]) + splatDoubles (terms[1]) * x) + (splatDoubles (terms[2]) + splatDoubles (terms[3]) * x) * squared;
+}
+
+
+/** Four vectors of four lanes side by side: their long chains of dependent steps overlap. */
+constexpr int tonesAtOnce = 16;
+struct Lanes16
+{
+    Doubles value[4];
+};
+
+/** e^x for |x| below about 700, to within 1e-13 of the result. */
+QV_ALWAYS_INLINE Lanes16 exponential (Lanes16 x) noexcept
+{
+    // x = k ln 2 + r with |r| <= ln 2 / 2; adding 1.5 x 2^52 rounds k x to an integer and leaves
+    // k in the low bits of the sum.
+    const Doubles shifter = splatDoubles (0x1.8p52);
+    Lanes16 shifted, r, sum;
+
+    for (int v = 0; v < 4; ++v)
+    {
+        shifted.value[v] = x.value[v] * splatDoubles (0x1.71547652b82fep0) + shifter;
+        const Doubles k = shifted.value[v] - shifter;
+        r.value[v] = (x.value[v] - k * splatDoubles (0x1.62e42fee00000p-1)) - k * splatDoubles (0x1.a39ef35793c76p-33);
+    }
+
+    // Taylor series to r^11 / 11!, whose remainder lies below 3e-13 of the result, summed in
+    // pairs, quads and eights of terms (short chains of dependent steps).
+
+    for (int v = 0; v < 4; ++v)
+    {
+        const Doubles x1 = r.value[v], x2 = x1 * x1, x4 = x2 * x2;
+        const Doubles upTo3 = fourTaylorTerms (0, x1, x2);
+        const Doubles upTo7 = fourTaylorTerms (4, x1, x2);
+        const Doubles upTo11 = fourTaylorTerms (8, x1, x2);
+        sum.value[v] = upTo3 + (upTo7 + upTo11 * x4) * x4;
+    }
+
+    for (int v = 0; v < 4; ++v)
+    {
+        const Longs powerOfTwo = ((Longs) shifted.value[v] - (Longs) shifter + 1023) << 52;
+        sum.value[v] *= (Doubles) powerOfTwo;
+    }
+
+    return sum;
+}
+
+/** The floats nearest to y, with unsure set in lanes where y lies so close to halfway between two
+    floats that a result off by the C library's error (or this file's) could round the other way. */
+QV_ALWAYS_INLINE Half roundToFloats (Doubles y, HalfMask& unsure) noexcept
+{
+    // A float's unit in the last place is at least 2^-24 of it; the C library's pow and exp round
+    // the wrong way only within a few thousandths of that from halfway, 2^-31 covers them.
+    constexpr double margin = 0x1p-31;
+    const Half nearest = __builtin_convertvector (y, Half);
+    const Half below = __builtin_convertvector (y * splatDoubles (1.0 - margin), Half);
+    const Half above = __builtin_convertvector (y * splatDoubles (1.0 + margin), Half);
+    unsure |= (below != nearest) | (above != nearest);
+    return nearest;
+}
+} // namespace
+
+QV_VECTOR_CLONES void toneCoefficients (const float* tones, int frames, float sampleRate, float* coefficients) noexcept
+{
+    const Doubles logOfBase = splatDoubles (std::log ((double) toneBase));
+    const Half zero {};
+    const Half limit = zero + 0.45f * sampleRate, rate = zero + sampleRate;
+    const float angle = -2.0f * pi;
+
+    for (int first = 0; first < frames; first += tonesAtOnce)
+    {
+        const int count = std::min (tonesAtOnce, frames - first);
+        Half tone[4] {};
+        if (count == tonesAtOnce)
+            std::memcpy (tone, tones + first, sizeof (tone));
+        else
+            std::memcpy (tone, tones + first, sizeof (float) * (size_t) count);
+
+        Lanes16 exponent;
+        for (int v = 0; v < 4; ++v)
+            exponent.value[v] = __builtin_convertvector (tone[v], Doubles) * logOfBase;
+        const Lanes16 powers = exponential (exponent);
+
+        HalfMask unsure[4] {};
+        for (int v = 0; v < 4; ++v)
+        {
+            const Half scaled = 700.0f * roundToFloats (powers.value[v], unsure[v]);
+            const Half cutoff = limit < scaled ? limit : scaled; // std::min (scaled, limit)
+            exponent.value[v] = __builtin_convertvector (angle * cutoff / rate, Doubles);
+        }
+
+        const Lanes16 decays = exponential (exponent);
+        Half coefficient[4];
+        for (int v = 0; v < 4; ++v)
+            coefficient[v] = 1.0f - roundToFloats (decays.value[v], unsure[v]);
+
+        if (count == tonesAtOnce && ! anyLane (__builtin_shufflevector (unsure[0] | unsure[1], unsure[2] | unsure[3], 0, 1, 2, 3, 4, 5, 6, 7)))
+        {
+            std::memcpy (coefficients + first, coefficient, sizeof (coefficient));
+            continue;
+        }
+
+        for (int lane = 0; lane < count; ++lane)
+        {
+            const int v = lane / 4, l = lane % 4;
+            coefficients[first + lane] = unsure[v][l] != 0 ? toneCoefficient (tone[v][l], sampleRate) : coefficient[v][l];
+        }
+    }
 }
 
 QV_VECTOR_CLONES float sanitiseInputs (const float* left, const float* right, int frames, float* cleanLeft, float* cleanRight, float* peaks) noexcept

@@ -247,6 +247,16 @@ void followAndFilter (const float* peaks, const float* sums, int frames, float a
                       const float* gainPairs, const float* coefficients, float& follower, float& stateLeft, float& stateRight,
                       float* envelopes, float* filtered) noexcept;
 
+/** The tone filter's coefficient for a tone of 0..1 at a sample rate: the cutoff runs from
+    700 Hz to 24 kHz (at most 0.45 of the rate) on an exponential scale, all in single precision
+    with the C library's pow and exp. */
+float toneCoefficient (float tone, float sampleRate) noexcept;
+
+/** toneCoefficient for each of frames tones, bit for bit: pow and exp are worked out four at a
+    time in double precision, and a result that lies too close to halfway between two floats for
+    its rounding to be sure is taken from toneCoefficient. tones and coefficients may be the same. */
+void toneCoefficients (const float* tones, int frames, float sampleRate, float* coefficients) noexcept;
+
 /** Non-finite input samples as 0, and each frame's peak; returns the smallest peak. */
 float sanitiseInputs (const float* left, const float* right, int frames, float* cleanLeft, float* cleanRight, float* peaks) noexcept;
 } // namespace echokernels
