@@ -56,33 +56,39 @@ EchoSnapshot applyLfoModulation (const EchoSnapshot& snapshot,
 
     auto result = snapshot;
 
-    float sums[count] {};
     bool timeModulated = false;
     bool tapsWindow = false;
+    bool singleTaps = false;
 
     for (int n = 0; n < numLfos; ++n)
     {
         const auto destination = inputs.destinations[(size_t) n];
-        if (destination < 0 || destination >= count)
-            continue;
-
-        sums[destination] += inputs.outputs[(size_t) n];
-
         const auto depth = inputs.depths[(size_t) n];
         if (destination == echoTime && std::abs (depth) > lfoDepthThreshold)
             timeModulated = true;
         if (destination == taps && depth != 0.0f)
             tapsWindow = true;
+        if (destination >= firstTap && destination <= lastTap)
+            singleTaps = true;
     }
 
-    const auto sum = [&sums] (int destination) { return clampTo (sums[destination], -1.0f, 1.0f); };
+    // Each destination's outputs added up in LFO order from +0, the same for one without an LFO.
+    const auto rawSum = [&inputs] (int destination)
+    {
+        float total = 0.0f;
+        for (size_t n = 0; n < (size_t) numLfos; ++n)
+            if (inputs.destinations[n] == destination)
+                total += inputs.outputs[n];
+        return total;
+    };
+    const auto sum = [&rawSum] (int destination) { return clampTo (rawSum (destination), -1.0f, 1.0f); };
 
     if (timeModulated)
         result.glideBaseTime = result.time;
 
     // Without output on the time or the tail the snapshot already holds their knobs' plain values;
     // keeping them spares the range mapping and can never nudge the engine into a crossfade.
-    if (context.echoTime != nullptr && sums[echoTime] != 0.0f)
+    if (context.echoTime != nullptr && rawSum (echoTime) != 0.0f)
     {
         const auto x = clampTo (context.echoTimeValue + sum (echoTime), 0.0f, 1.0f);
         if (context.echoSync)
@@ -94,7 +100,7 @@ EchoSnapshot applyLfoModulation (const EchoSnapshot& snapshot,
     result.tone = clampTo (result.tone + sum (echoTone), 0.0f, 1.0f);
     result.mix = clampTo (result.mix + sum (echoMix), 0.0f, 1.0f);
 
-    if (context.echoTail != nullptr && sums[echoTail] != 0.0f)
+    if (context.echoTail != nullptr && rawSum (echoTail) != 0.0f)
         result.tail = plainValueOf (*context.echoTail, clampTo (context.echoTailValue + sum (echoTail), 0.0f, 1.0f));
 
     result.swing = clampTo (result.swing + sum (echoSwing), 0.0f, 1.0f);
@@ -107,7 +113,11 @@ EchoSnapshot applyLfoModulation (const EchoSnapshot& snapshot,
     {
         const auto steps = result.steps;
         const int lastWindowTap = std::min (steps, numTaps) - 1;
-        float weights[numTaps] {};
+
+        // Each window's taps; only the groups of four around them get a weight, the others none.
+        std::array<int, numLfos> windowFrom {}, windowTo {};
+        std::array<float, numLfos> centres {};
+        int weightedFrom = numTaps, weightedEnd = 0;
 
         for (int n = 0; n < numLfos; ++n)
         {
@@ -125,13 +135,39 @@ EchoSnapshot applyLfoModulation (const EchoSnapshot& snapshot,
             const int from = finite ? std::max (0, (int) std::floor (((double) centre - (double) windowHalfWidth) * spread) - 1) : 0;
             const int to = finite ? std::min (lastWindowTap, (int) std::ceil (((double) centre + (double) windowHalfWidth) * spread) + 1)
                                   : lastWindowTap;
+            centres[(size_t) n] = centre;
+            windowFrom[(size_t) n] = from;
+            windowTo[(size_t) n] = to;
 
-            for (int k = from; k <= to; ++k)
+            if (from <= to)
+            {
+                weightedFrom = std::min (weightedFrom, from & ~3);
+                weightedEnd = std::max (weightedEnd, (to | 3) + 1);
+            }
+        }
+
+        alignas (16) float weights[numTaps];
+        std::fill (weights + std::min (weightedFrom, weightedEnd), weights + weightedEnd, 0.0f);
+
+        for (int n = 0; n < numLfos; ++n)
+        {
+            if (inputs.destinations[(size_t) n] != taps)
+                continue;
+
+            const auto centre = centres[(size_t) n];
+
+            for (int k = windowFrom[(size_t) n]; k <= windowTo[(size_t) n]; ++k)
             {
                 const auto position = steps == 1 ? 0.5f : (float) k / (float) (steps - 1);
                 weights[k] += windowGain (std::abs (position - centre)) * inputs.depths[(size_t) n];
             }
         }
+
+        // Single taps' own LFOs add to their levels; without one a tap adds +0.
+        alignas (16) float tapSums[numTaps];
+        if (singleTaps)
+            for (int k = 0; k < numTaps; ++k)
+                tapSums[k] = rawSum (firstTap + k);
 
         // Four taps at a time, with the comparisons of std::max, std::min and clampTo lane by lane,
         // so that every tap gets what the one-by-one formula gives it.
@@ -143,10 +179,11 @@ EchoSnapshot applyLfoModulation (const EchoSnapshot& snapshot,
         for (int k = 0; k < numTaps; k += 4)
         {
             const auto level = larger (loadLanes (result.levels + k), zero);
-            const auto amount = limit (loadLanes (weights + k), minusOne, one);
+            const bool weighted = k >= weightedFrom && k < weightedEnd;
+            const auto amount = weighted ? limit (loadLanes (weights + k), minusOne, one) : zero;
             const auto lowered = level * (one + amount);
             const auto raised = level + (larger (one, level) - level) * amount;
-            const auto tapSum = limit (loadLanes (sums + firstTap + k), minusOne, one);
+            const auto tapSum = singleTaps ? limit (loadLanes (tapSums + k), minusOne, one) : zero;
             storeLanes (result.levels + k, limit ((amount < zero ? lowered : raised) + tapSum, zero, one));
         }
     }
