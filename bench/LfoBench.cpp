@@ -4,7 +4,7 @@
 //   build/bench/qv_lfo_bench --quick    1 run of 5 s (a smoke test)
 //   build/bench/qv_lfo_bench --each     also each of the three LFOs alone, and the factory pattern
 //                                       with and without an LFO on the mix
-//   build/bench/qv_lfo_bench --mask M   only row M after the baseline (1, 2, 4: one LFO; 8: mix; 16: tone; 7: all)
+//   build/bench/qv_lfo_bench --mask M   only row M (1, 2, 4: one LFO; 8: mix; 16: tone; 7: all)
 //   build/bench/qv_lfo_bench --light    the rows on the factory pattern instead (for profiling)
 //   build/bench/qv_lfo_bench --idle     only the share of the LFO side while the LFOs change nothing
 //   build/bench/qv_lfo_bench --floor-ahead N  the floor prefetches N groups of 8 samples ahead (default 8)
@@ -12,9 +12,11 @@
 // The same echo (the worst-case pattern: 64 taps, 4 s, tail 0.85, pendulum, ping-pong, swing) is
 // rendered through QuorleVorlProcessor::processBlock without LFOs and with three LFOs on "Echo
 // Time", "Taps" and "End Point", which cut every block into 8-sample pieces with a modulated
-// snapshot each. Reported: median ns per stereo frame (thread CPU time), the ratio to the run
-// without LFOs (target: at most 1.5), and the 99.9th percentile and maximum time of one
-// 512-sample block. The history is filled past the farthest read before measuring.
+// snapshot each. Each row takes turns with the same pattern without LFOs, a run of one and then
+// of the other, so that the machine's drift touches both alike. Reported: median ns per stereo
+// frame of both (thread CPU time), the median of the ratios of the runs side by side (target: at
+// most 1.5), and the 99.9th percentile and maximum time of one 512-sample block of the row. The
+// history is filled past the farthest read before measuring.
 //
 // With the three LFOs the time glides, and every sample reads 128 places that move: a cost bound
 // by memory. That row is also set against a floor (GlideFloor): the same gliding reads written as
@@ -85,32 +87,74 @@ struct Measurement
     double p999Us = 0.0, maxUs = 0.0;
 };
 
-/** mask: bit n switches LFO n + 1 on. */
+/** A row and the same pattern without LFOs, measured in turns. */
+struct Comparison
+{
+    Measurement with, without;
+    /** The median of the ratios of the runs made side by side. */
+    double ratio = 0.0;
+};
+
 bool lightOnly = false; // --light: every row on the factory pattern (profiling the LFO side)
 int floorLookahead = 8;  // --floor-ahead N: groups of 8 samples the floor prefetches ahead (8 measured best)
 constexpr double floorTarget = 1.2;
 
-/** betweenRuns, when given, runs after each measured run (other work measured alternately). */
-Measurement measure (unsigned mask, int runs, double secondsPerRun, bool worstCase = true,
-                     const std::function<void()>& betweenRuns = nullptr)
+double median (std::vector<double> values)
 {
-    worstCase = worstCase && ! lightOnly;
-    auto processor = std::make_unique<QuorleVorlProcessor>();
-    if (worstCase)
-        setWorstCasePattern (*processor);
-    else
-        for (auto& lfo : processor->lfos)
-            lfo.enabled->setValue (0.0f);
-    setLfos (*processor, mask);
-    processor->setNonRealtime (true); // map the whole history at once while warming up
-    processor->prepareToPlay (sampleRate, blockSize);
+    std::sort (values.begin(), values.end());
+    return values[values.size() / 2];
+}
 
-    const auto noise = makeNoise();
-    juce::AudioBuffer<float> buffer (2, blockSize);
-    juce::MidiBuffer midi;
-    size_t position = 0;
+/** A processor with a pattern and LFOs, its history filled past the farthest read, rendering
+    noise in 512-sample blocks. */
+class RenderedSetting
+{
+public:
+    /** mask: bit n switches LFO n + 1 on (see setLfos). */
+    RenderedSetting (unsigned mask, bool worstCase) : noise (makeNoise())
+    {
+        if (worstCase)
+            setWorstCasePattern (*processor);
+        else
+            for (auto& lfo : processor->lfos)
+                lfo.enabled->setValue (0.0f);
+        setLfos (*processor, mask);
+        processor->setNonRealtime (true); // map the whole history at once while warming up
+        processor->prepareToPlay (sampleRate, blockSize);
 
-    const auto processBlock = [&]
+        // The farthest read of the worst case is 32.875 echo times; one second more.
+        const auto warmUpBlocks = (int) ((32.875 * 4.0 + 1.0) * sampleRate / blockSize) + 1;
+        for (int block = 0; block < warmUpBlocks; ++block)
+            processBlock();
+        processor->setNonRealtime (false);
+    }
+
+    /** Renders secondsPerRun of audio; answers this thread's CPU time per frame and keeps the
+        wall-clock time of each block. */
+    double runOnce (double secondsPerRun)
+    {
+        const int blocksPerRun = (int) (secondsPerRun * sampleRate / blockSize);
+        const double cpuStart = threadCpuNanoseconds();
+        for (int block = 0; block < blocksPerRun; ++block)
+            blockTimes.push_back (processBlock());
+        const double nsPerFrame = (threadCpuNanoseconds() - cpuStart) / ((double) blocksPerRun * blockSize);
+        runTimes.push_back (nsPerFrame);
+        return nsPerFrame;
+    }
+
+    Measurement getMeasurement() const
+    {
+        auto sorted = blockTimes;
+        std::sort (sorted.begin(), sorted.end());
+        Measurement result;
+        result.nsPerFrame = median (runTimes);
+        result.p999Us = sorted[std::min (sorted.size() - 1, (size_t) ((double) sorted.size() * 0.999))] / 1000.0;
+        result.maxUs = sorted.back() / 1000.0;
+        return result;
+    }
+
+private:
+    double processBlock()
     {
         for (int channel = 0; channel < 2; ++channel)
             std::memcpy (buffer.getWritePointer (channel),
@@ -121,37 +165,44 @@ Measurement measure (unsigned mask, int runs, double secondsPerRun, bool worstCa
         const auto start = Clock::now();
         processor->processBlock (buffer, midi);
         return std::chrono::duration<double, std::nano> (Clock::now() - start).count();
-    };
+    }
 
-    // The farthest read of the worst case is 32.875 echo times; one second more.
-    const auto warmUpBlocks = (int) ((32.875 * 4.0 + 1.0) * sampleRate / blockSize) + 1;
-    for (int block = 0; block < warmUpBlocks; ++block)
-        processBlock();
-    processor->setNonRealtime (false);
+    std::unique_ptr<QuorleVorlProcessor> processor = std::make_unique<QuorleVorlProcessor>();
+    std::vector<float> noise;
+    juce::AudioBuffer<float> buffer { 2, blockSize };
+    juce::MidiBuffer midi;
+    size_t position = 0;
+    std::vector<double> blockTimes, runTimes;
+};
 
-    std::vector<double> perFrame, blockTimes;
-    const int blocksPerRun = (int) (secondsPerRun * sampleRate / blockSize);
+/** The LFOs of mask against the same pattern without LFOs, a run of each in turn (the machine's
+    drift then touches both alike); betweenRuns, when given, runs after each pair of runs (other
+    work measured alternately). */
+Comparison compareWithoutLfos (unsigned mask, int runs, double secondsPerRun, bool worstCase = true,
+                               const std::function<void()>& betweenRuns = nullptr)
+{
+    worstCase = worstCase && ! lightOnly;
+    RenderedSetting without (0u, worstCase), with (mask, worstCase);
+    std::vector<double> ratios;
 
     for (int run = 0; run < runs; ++run)
     {
-        const double cpuStart = threadCpuNanoseconds();
-        for (int block = 0; block < blocksPerRun; ++block)
-            blockTimes.push_back (processBlock());
-        perFrame.push_back ((threadCpuNanoseconds() - cpuStart) / ((double) blocksPerRun * blockSize));
+        const double plain = without.runOnce (secondsPerRun);
+        ratios.push_back (with.runOnce (secondsPerRun) / plain);
 
         if (betweenRuns != nullptr)
             betweenRuns();
     }
 
-    std::sort (perFrame.begin(), perFrame.end());
-    std::sort (blockTimes.begin(), blockTimes.end());
-
-    Measurement result;
-    result.nsPerFrame = perFrame[perFrame.size() / 2];
-    result.p999Us = blockTimes[std::min (blockTimes.size() - 1, (size_t) ((double) blockTimes.size() * 0.999))] / 1000.0;
-    result.maxUs = blockTimes.back() / 1000.0;
-    return result;
+    return { with.getMeasurement(), without.getMeasurement(), median (ratios) };
 }
+
+void printComparison (const char* name, const Comparison& comparison)
+{
+    std::printf ("%-58s %9.2f %9.2f %7.2f %8.1f us %8.1f us\n", name, comparison.with.nsPerFrame, comparison.without.nsPerFrame,
+                 comparison.ratio, comparison.with.p999Us, comparison.with.maxUs);
+}
+
 /** The echo time in samples at the end of every 8-sample piece while the three LFOs of mask 7
     play, as the engine glides it: one period of LFO 1 (2 s) once the glide has settled. */
 std::vector<float> recordGlide()
@@ -283,11 +334,6 @@ IdleShare measureIdleLfos (bool lfosOn, bool sixteenTaps, int runs, double secon
         loopTimes.push_back (times[3] / frames);
     }
 
-    const auto median = [] (std::vector<double> values)
-    {
-        std::sort (values.begin(), values.end());
-        return values[values.size() / 2];
-    };
     return { median (processTimes), median (lfoTimes), median (readOutTimes), median (loopTimes) };
 }
 
@@ -352,11 +398,8 @@ int main (int argc, char** argv)
     if (idle)
         return reportIdleLfos (runs, seconds * 20.0) ? 0 : 1; // the LFO side is fast: long runs
 
-    std::printf ("%-58s %9s %8s %11s %11s\n", "scenario", "ns/frame", "ratio", "p99.9 block", "max block");
-
-    const auto without = measure (0u, runs, seconds);
-    std::printf ("%-58s %9.2f %8s %8.1f us %8.1f us\n", "worst-case pattern, no LFOs", without.nsPerFrame, "1.00",
-                 without.p999Us, without.maxUs);
+    std::printf ("%-58s %9s %9s %7s %11s %11s\n", "scenario (each against the same pattern without LFOs)", "ns/frame", "without",
+                 "ratio", "p99.9 block", "max block");
 
     // The three alone first (for information), then together (the target).
     const struct
@@ -391,13 +434,14 @@ int main (int argc, char** argv)
                 glideFloor = std::make_unique<GlideFloor> (glide, 0.5f, 64, floorLookahead);
             }
 
-            const auto with = measure (row.mask, runs, seconds, true, [&glideFloor, seconds]
-                                       {
-                                           if (glideFloor != nullptr)
-                                               glideFloor->measureOneRun (seconds, sampleRate, blockSize);
-                                       });
-            ratio = with.nsPerFrame / without.nsPerFrame;
-            std::printf ("%-58s %9.2f %8.2f %8.1f us %8.1f us\n", row.name, with.nsPerFrame, ratio, with.p999Us, with.maxUs);
+            const auto comparison = compareWithoutLfos (row.mask, runs, seconds, true, [&glideFloor, seconds]
+                                                        {
+                                                            if (glideFloor != nullptr)
+                                                                glideFloor->measureOneRun (seconds, sampleRate, blockSize);
+                                                        });
+            const auto& with = comparison.with;
+            ratio = comparison.ratio;
+            printComparison (row.name, comparison);
 
             if (glideFloor != nullptr)
             {
@@ -414,15 +458,8 @@ int main (int argc, char** argv)
     if (all)
     {
         // What the LFO side itself costs where the engine is cheap: the factory pattern.
-        const auto light = measure (0u, runs, seconds, false);
-        std::printf ("%-58s %9.2f %8s %8.1f us %8.1f us\n", "factory pattern (4 taps), no LFOs", light.nsPerFrame, "1.00",
-                     light.p999Us, light.maxUs);
-        const auto lightMix = measure (8u, runs, seconds, false);
-        std::printf ("%-58s %9.2f %8.2f %8.1f us %8.1f us\n", "factory pattern, one LFO on Echo Mix", lightMix.nsPerFrame,
-                     lightMix.nsPerFrame / light.nsPerFrame, lightMix.p999Us, lightMix.maxUs);
-        const auto lightTone = measure (16u, runs, seconds, false);
-        std::printf ("%-58s %9.2f %8.2f %8.1f us %8.1f us\n", "factory pattern, one LFO on Echo Tone", lightTone.nsPerFrame,
-                     lightTone.nsPerFrame / light.nsPerFrame, lightTone.p999Us, lightTone.maxUs);
+        printComparison ("factory pattern (4 taps), one LFO on Echo Mix", compareWithoutLfos (8u, runs, seconds, false));
+        printComparison ("factory pattern, one LFO on Echo Tone", compareWithoutLfos (16u, runs, seconds, false));
     }
 
     std::printf ("\nOne %d-sample block lasts %.1f us of audio. Ratio target <= %.1f: %s\n", blockSize,
