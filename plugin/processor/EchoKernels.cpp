@@ -1276,7 +1276,8 @@ QV_VECTOR_CLONES int stepLevelRamps (LevelRamps& ramps, uint32_t groups, float* 
     {
         const int count = std::min (8, frames - first);
         Vec values[8][8]; // [group][sample], the lanes are taps
-        Mask differs[8] {};
+        Mask differs[8];  // set by the first group stepped (cleared arrays cost a memset per call)
+        bool firstGroup = true;
 
         for (uint32_t visit = groups; visit != 0; visit &= visit - 1)
         {
@@ -1299,15 +1300,17 @@ QV_VECTOR_CLONES int stepLevelRamps (LevelRamps& ramps, uint32_t groups, float* 
                 current = select (active, next, current);
                 const Vec value = select (active, current, target);
                 values[group][j] = value;
-                differs[j] |= ((value > limit) ^ expected) & checked;
+                const Mask changed = ((value > limit) ^ expected) & checked;
+                differs[j] = firstGroup ? changed : differs[j] | changed;
                 largest = select (largest < value, value, largest);
             }
 
             store (ramps.largest + base, largest);
+            firstGroup = false;
         }
 
         int taken = count;
-        for (int j = 0; j < count; ++j)
+        for (int j = 0; j < count && ! firstGroup; ++j)
         {
             if (anyLane (differs[j]))
             {
