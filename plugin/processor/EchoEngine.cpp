@@ -898,11 +898,7 @@ int EchoEngine::stepLevelCopies (const CallState& call, int index, bool levelsFr
         const int end = pointCursor < call.numPoints ? std::min (limit, call.points[pointCursor].offset - index) : limit;
 
         // Only groups of eight taps with a ramp in them are stepped.
-        uint32_t groups = 0;
-
-        for (int tap = 0; tap < sounding; ++tap)
-            if (ramps.countdown[tap] > 0)
-                groups |= 1u << (tap / 8);
+        const uint32_t groups = echokernels::rampingGroups (ramps, sounding);
 
         // The settled taps and their rows stay as they are while the same groups ramp.
         if (groups != lastGroups || jumped)
@@ -1050,8 +1046,7 @@ void EchoEngine::commitLevels (CallState& call, int index, bool levelsFresh, int
     std::fill (sums + from, sums + to, leading);
     echokernels::addSquaredLevels (&run.levelPairs[0][0], levelRowLength, tap, sounding, currentLevels.data(), from, to, sums);
 
-    for (int j = from; j < to; ++j)
-        sums[j] = 1.0f / std::max (1.0f, std::sqrt (sums[j]));
+    echokernels::gainsFromSquares (sums + from, to - from);
 
     if (first == 1)
         sums[0] = sums[1] = normGain;

@@ -8,6 +8,10 @@
 #include <cfloat>
 #include <cstring>
 
+#if defined(__SSE__)
+ #include <immintrin.h>
+#endif
+
 // Each entry point is built for AVX2 and for the baseline; the loader picks one per machine.
 #if defined(__x86_64__) && defined(__GNUC__) && ! defined(__clang__) && ! defined(QV_SANITIZED)
  #define QV_VECTOR_CLONES __attribute__ ((target_clones ("avx2", "default")))
@@ -1264,6 +1268,40 @@ QV_ALWAYS_INLINE Mask loadMask (const int32_t* source) noexcept
     return value;
 }
 } // namespace
+
+QV_VECTOR_CLONES void gainsFromSquares (float* values, int count) noexcept
+{
+    // The square root is correctly rounded either way; SSE's takes four at a time where the C
+    // library's, which may have to set errno, stops the loop from being vectorised.
+    int i = 0;
+#if defined(__SSE__)
+    const __m128 one = _mm_set1_ps (1.0f);
+    for (; i + 4 <= count; i += 4)
+    {
+        const __m128 root = _mm_sqrt_ps (_mm_loadu_ps (values + i));
+        const __m128 above = _mm_cmplt_ps (one, root); // std::max (1.0f, root), NaN as 1
+        const __m128 larger = _mm_or_ps (_mm_and_ps (above, root), _mm_andnot_ps (above, one));
+        _mm_storeu_ps (values + i, _mm_div_ps (one, larger));
+    }
+#endif
+    for (; i < count; ++i)
+        values[i] = 1.0f / std::max (1.0f, std::sqrt (values[i]));
+}
+
+QV_VECTOR_CLONES uint32_t rampingGroups (const LevelRamps& ramps, int sounding) noexcept
+{
+    const Mask zero {};
+    const Mask lanes { 0, 1, 2, 3, 4, 5, 6, 7 };
+    uint32_t groups = 0;
+
+    for (int group = 0; group < 8; ++group)
+    {
+        const Mask running = (loadMask (ramps.countdown + 8 * group) > zero) & (lanes + 8 * group < sounding);
+        groups |= anyLane (running) ? 1u << group : 0u;
+    }
+
+    return groups;
+}
 
 QV_VECTOR_CLONES int stepLevelRamps (LevelRamps& ramps, uint32_t groups, float* rows, int rowStride, int start, int frames,
                                      uint64_t audible, uint64_t considered, float threshold) noexcept

@@ -112,6 +112,12 @@ int stepLevelRamps (LevelRamps& ramps, uint32_t groups, float* rows, int rowStri
 void addSquaredLevels (const float* rows, int rowStride, int firstTap, int rowTaps, const float* levels, int from, int to,
                        float* sums) noexcept;
 
+/** Each of count sums of squared levels turned into its output gain, 1 / max (1, sqrt (sum)). */
+void gainsFromSquares (float* values, int count) noexcept;
+
+/** Bit g set where one of the taps 8 g .. 8 g + 7 below `sounding` has a ramp running (countdown above 0). */
+uint32_t rampingGroups (const LevelRamps& ramps, int sounding) noexcept;
+
 /** A bit for each of the 64 lanes in which a and b are not equal (as floats: 0 and -0 are, NaN is not). */
 uint64_t unequalLanes (const float* a, const float* b) noexcept;
 
