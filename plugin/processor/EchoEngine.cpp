@@ -1576,13 +1576,12 @@ void EchoEngine::stepOutputRamps (const CallState& call, int index, int length) 
     // beginSample with them; the recursions and the mix follow over the whole run.
     auto& run = scratch;
     auto toneRamp = toneSmoother, mixRamp = mixSmoother, duckingRamp = duckingSmoother;
-    const float cachedTone = toneCache;
-    bool toneMoves = false;
     const OutputPoint* points = call.points;
     int nextPoint = call.nextPoint;
     const int numPoints = call.numPoints;
+    float* mixes = run.wetLevels; // turned into the wet levels below
 
-    for (int i = 0; i < length; ++i)
+    for (int i = 0; i < length;)
     {
         for (; nextPoint < numPoints && points[nextPoint].offset <= index + i; ++nextPoint)
         {
@@ -1591,13 +1590,22 @@ void EchoEngine::stepOutputRamps (const CallState& call, int index, int length) 
             duckingRamp.setTargetValue (clampSafe (points[nextPoint].ducking, 0.0f, 1.0f));
         }
 
-        const float tone = toneRamp.getNextValue();
-        const float mix = mixRamp.getNextValue();
-        toneMoves = toneMoves || tone != cachedTone;
-        run.tones[i] = tone;
+        const int end = nextPoint < numPoints ? std::min (length, points[nextPoint].offset - index) : length;
+        toneRamp.fillNextValues (run.tones + i, end - i);
+        mixRamp.fillNextValues (mixes + i, end - i);
+        duckingRamp.fillNextValues (run.duckings + i, end - i);
+        i = end;
+    }
+
+    const float cachedTone = toneCache;
+    int toneMoves = 0;
+
+    for (int i = 0; i < length; ++i)
+    {
+        const float mix = mixes[i];
         run.dries[i] = std::min (1.0f, 2.0f * (1.0f - mix));
         run.wetLevels[i] = std::min (1.0f, 2.0f * mix);
-        run.duckings[i] = duckingRamp.getNextValue();
+        toneMoves |= run.tones[i] != cachedTone ? 1 : 0;
     }
 
     toneSmoother = toneRamp;
@@ -1605,7 +1613,7 @@ void EchoEngine::stepOutputRamps (const CallState& call, int index, int length) 
     duckingSmoother = duckingRamp;
 
     // The coefficient of a tone that stays is the one worked out for it before.
-    if (toneMoves)
+    if (toneMoves != 0)
     {
         echokernels::toneCoefficients (run.tones, length, (float) sampleRate, run.coefficients);
         toneCache = run.tones[length - 1];

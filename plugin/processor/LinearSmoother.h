@@ -69,6 +69,24 @@ public:
         return currentValue;
     }
 
+    /** The next count values into destination, as count calls of getNextValue give them. */
+    void fillNextValues (float* destination, int count) noexcept
+    {
+        int n = 0;
+
+        for (; n < count && countdown > 1; ++n, --countdown)
+            destination[n] = currentValue += step;
+
+        if (n < count && countdown == 1)
+        {
+            countdown = 0;
+            currentValue = target;
+            destination[n++] = target;
+        }
+
+        std::fill (destination + n, destination + std::max (n, count), target);
+    }
+
     bool isSmoothing() const noexcept { return countdown > 0; }
     float getCurrentValue() const noexcept { return currentValue; }
     float getTargetValue() const noexcept { return target; }

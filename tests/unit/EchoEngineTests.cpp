@@ -185,6 +185,38 @@ TEST (LinearSmoother, IgnoresTargetsWithinTheApproximateEqualityRule)
     EXPECT_TRUE (smoother.isSmoothing());
 }
 
+TEST (LinearSmoother, FillingValuesGivesWhatSteppingGivesAndLeavesTheSameState)
+{
+    // Ramps of several lengths, filled in pieces that end before, on and after their last step.
+    const struct
+    {
+        int rampLength, piece;
+    } cases[] = { { 1, 1 }, { 1, 3 }, { 5, 2 }, { 5, 5 }, { 7, 3 }, { 960, 8 }, { 960, 100 }, { 3, 0 } };
+
+    for (const auto& c : cases)
+    {
+        LinearSmoother stepped, filled;
+        for (auto* smoother : { &stepped, &filled })
+        {
+            smoother->reset (c.rampLength);
+            smoother->setCurrentAndTargetValue (0.1f);
+            smoother->setTargetValue (0.7f); // steps that do not add up exactly to the distance
+        }
+
+        std::vector<float> values ((size_t) c.piece);
+        for (int done = 0; done < c.rampLength + 2 * c.piece + 2; done += std::max (1, c.piece))
+        {
+            filled.fillNextValues (values.data(), c.piece);
+            for (int n = 0; n < c.piece; ++n)
+                ASSERT_EQ (values[(size_t) n], stepped.getNextValue()) << "ramp " << c.rampLength << ", sample " << done + n;
+
+            EXPECT_EQ (filled.isSmoothing(), stepped.isSmoothing());
+            EXPECT_EQ (filled.getRemainingSteps(), stepped.getRemainingSteps());
+            EXPECT_EQ (filled.getCurrentValue(), stepped.getCurrentValue());
+        }
+    }
+}
+
 TEST (LinearSmoother, JumpsWhenTheRampIsEmptyAndResetKeepsTheTarget)
 {
     LinearSmoother smoother;
