@@ -1,4 +1,4 @@
-// Checks the tone coefficients worked out four at a time against the one-by-one formula, bit for
+// Checks the tone coefficients worked out sixteen at a time against the one-by-one formula, bit for
 // bit, for every float tone from 0 to 1 at the common sample rates, and reports how much faster
 // they are.
 //
@@ -112,7 +112,7 @@ int main (int argc, char** argv)
     }
 
     const double single = nanosecondsPerCoefficient (false), fourAtATime = nanosecondsPerCoefficient (true);
-    std::printf ("one by one %.2f ns per coefficient, four at a time %.2f ns: %.2fx\n", single, fourAtATime, single / fourAtATime);
+    std::printf ("one by one %.2f ns per coefficient, sixteen at a time %.2f ns: %.2fx\n", single, fourAtATime, single / fourAtATime);
     std::printf (total == 0 ? "Bit for bit: passed.\n" : "Bit for bit: FAILED.\n");
     return total == 0 ? 0 : 1;
 }

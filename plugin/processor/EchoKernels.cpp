@@ -1002,9 +1002,10 @@ QV_ALWAYS_INLINE Doubles splatDoubles (double value) noexcept
 QV_ALWAYS_INLINE Doubles fourTaylorTerms (size_t n, Doubles x, Doubles squared) noexcept
 {
     const double* terms = inverseFactorials.data() + n;
-    return (splatDoubles (terms[0]) + splatDoubles (terms[1]) * x) + (splatDoubles (terms[2]) + splatDoubles (terms[3]) * x) * squared;
+    const Doubles low = splatDoubles (terms[0]) + splatDoubles (terms[1]) * x;
+    const Doubles high = splatDoubles (terms[2]) + splatDoubles (terms[3]) * x;
+    return low + high * squared;
 }
-
 
 /** Four vectors of four lanes side by side: their long chains of dependent steps overlap. */
 constexpr int tonesAtOnce = 16;
@@ -1029,8 +1030,7 @@ QV_ALWAYS_INLINE Lanes16 exponential (Lanes16 x) noexcept
     }
 
     // Taylor series to r^11 / 11!, whose remainder lies below 3e-13 of the result, summed in
-    // pairs, quads and eights of terms (short chains of dependent steps).
-
+    // pairs, fours and eights of terms (short chains of dependent steps).
     for (int v = 0; v < 4; ++v)
     {
         const Doubles x1 = r.value[v], x2 = x1 * x1, x4 = x2 * x2;
@@ -1098,7 +1098,8 @@ QV_VECTOR_CLONES void toneCoefficients (const float* tones, int frames, float sa
         for (int v = 0; v < 4; ++v)
             coefficient[v] = 1.0f - roundToFloats (decays.value[v], unsure[v]);
 
-        if (count == tonesAtOnce && ! anyLane (__builtin_shufflevector (unsure[0] | unsure[1], unsure[2] | unsure[3], 0, 1, 2, 3, 4, 5, 6, 7)))
+        const Mask anyUnsure = __builtin_shufflevector (unsure[0] | unsure[1], unsure[2] | unsure[3], 0, 1, 2, 3, 4, 5, 6, 7);
+        if (count == tonesAtOnce && ! anyLane (anyUnsure))
         {
             std::memcpy (coefficients + first, coefficient, sizeof (coefficient));
             continue;

@@ -258,7 +258,7 @@ void followAndFilter (const float* peaks, const float* sums, int frames, float a
     with the C library's pow and exp. */
 float toneCoefficient (float tone, float sampleRate) noexcept;
 
-/** toneCoefficient for each of frames tones, bit for bit: pow and exp are worked out four at a
+/** toneCoefficient for each of frames tones, bit for bit: pow and exp are worked out sixteen at a
     time in double precision, and a result that lies too close to halfway between two floats for
     its rounding to be sure is taken from toneCoefficient. tones and coefficients may be the same. */
 void toneCoefficients (const float* tones, int frames, float sampleRate, float* coefficients) noexcept;
