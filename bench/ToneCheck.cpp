@@ -60,7 +60,7 @@ uint64_t countDifferences (uint32_t first, uint32_t end, uint32_t stride, float 
     return differences;
 }
 
-double nanosecondsPerCoefficient (bool fourAtATime)
+double nanosecondsPerCoefficient (bool sideBySide)
 {
     constexpr int count = 4096;
     std::vector<float> tones (count), coefficients (count);
@@ -71,7 +71,7 @@ double nanosecondsPerCoefficient (bool fourAtATime)
     constexpr int rounds = 500;
     for (int round = 0; round < rounds; ++round)
     {
-        if (fourAtATime)
+        if (sideBySide)
             echokernels::toneCoefficients (tones.data(), count, 48000.0f, coefficients.data());
         else
             for (int i = 0; i < count; ++i)
@@ -111,8 +111,8 @@ int main (int argc, char** argv)
         total += differences;
     }
 
-    const double single = nanosecondsPerCoefficient (false), fourAtATime = nanosecondsPerCoefficient (true);
-    std::printf ("one by one %.2f ns per coefficient, sixteen at a time %.2f ns: %.2fx\n", single, fourAtATime, single / fourAtATime);
+    const double single = nanosecondsPerCoefficient (false), sideBySide = nanosecondsPerCoefficient (true);
+    std::printf ("one by one %.2f ns per coefficient, sixteen at a time %.2f ns: %.2fx\n", single, sideBySide, single / sideBySide);
     std::printf (total == 0 ? "Bit for bit: passed.\n" : "Bit for bit: FAILED.\n");
     return total == 0 ? 0 : 1;
 }
