@@ -793,40 +793,6 @@ void EchoEngine::retargetLevels (LinearSmoother* smoothers, int sounding, const 
         smoothers[tap].setTargetValue (targets[tap]);
 }
 
-bool EchoEngine::retargetRamps (int sounding, const float* targets) noexcept
-{
-    // LinearSmoother::setTargetValue on the ramps side by side. A target equal to the one a ramp
-    // has already is left alone, as setTargetValue leaves it.
-    bool jumped = false;
-    auto& ramps = levelRamps;
-    const uint64_t considered = sounding >= 64 ? ~(uint64_t) 0 : ((uint64_t) 1 << sounding) - 1;
-
-    for (uint64_t taps = echokernels::unequalLanes (targets, ramps.target) & considered; taps != 0; taps &= taps - 1)
-    {
-        const int tap = __builtin_ctzll (taps);
-        const float target = targets[tap];
-
-        if (targetsApproximatelyEqual (target, ramps.target[tap]))
-            continue;
-
-        const int length = tapLevelSmoothers[(size_t) tap].getRampLength();
-
-        if (length <= 0)
-        {
-            ramps.current[tap] = ramps.target[tap] = target;
-            ramps.countdown[tap] = 0;
-            jumped = true;
-            continue;
-        }
-
-        ramps.target[tap] = target;
-        ramps.countdown[tap] = length;
-        ramps.step[tap] = (target - ramps.current[tap]) / (float) length;
-    }
-
-    return jumped;
-}
-
 void EchoEngine::holdSettledRows (int sounding, int from, uint32_t rampingGroups) noexcept
 {
     // A settled tap's row holds its level up to the end; a row that does so already is kept, so
@@ -867,6 +833,7 @@ int EchoEngine::stepLevelCopies (const CallState& call, int index, bool levelsFr
         ramps.target[tap] = smoother.getTargetValue();
         ramps.step[tap] = smoother.getStep();
         ramps.countdown[tap] = smoother.getRemainingSteps();
+        ramps.length[tap] = smoother.getRampLength();
     }
 
     // The first sample of a call has had its update already.
@@ -892,7 +859,7 @@ int EchoEngine::stepLevelCopies (const CallState& call, int index, bool levelsFr
 
             alignas (32) float targets[maxTaps];
             echokernels::limitLevels (pieceLevels, call.stepsTarget, targets);
-            jumped = retargetRamps (sounding, targets);
+            jumped = echokernels::retargetLevelRamps (ramps, targets, considered);
         }
 
         const int end = pointCursor < call.numPoints ? std::min (limit, call.points[pointCursor].offset - index) : limit;

@@ -246,8 +246,6 @@ private:
     void takeCrossedTapPoints (CallState& call, int fromPoint, int index, int length) noexcept;
     /** Retargets level smoothers (the first `sounding`) for a point crossed within a run. */
     static void retargetLevels (LinearSmoother* smoothers, int sounding, const float* targets) noexcept;
-    /** retargetLevels on the level ramps of a run; true when a settled level jumped (no ramp length). */
-    bool retargetRamps (int sounding, const float* targets) noexcept;
     /** Fills the rows of settled taps outside rampingGroups (bit g: taps 8 g .. 8 g + 7) with
         their level from sample `from` on, unless they hold it already. */
     void holdSettledRows (int sounding, int from, uint32_t rampingGroups) noexcept;

@@ -1469,17 +1469,42 @@ QV_VECTOR_CLONES void addSquaredLevels (const float* rows, int rowStride, int fi
     }
 }
 
-QV_VECTOR_CLONES uint64_t unequalLanes (const float* a, const float* b) noexcept
+QV_VECTOR_CLONES bool retargetLevelRamps (LevelRamps& ramps, const float* targets, uint64_t considered) noexcept
 {
-    uint64_t bits = 0;
+    const Vec largest = splat (FLT_MAX), smallestNormal = splat (FLT_MIN), epsilon = splat (FLT_EPSILON);
+    const Mask zero {}, one = zero + 1;
+    Mask jumps {};
 
     for (int group = 0; group < 8; ++group)
     {
-        const Mask unequal = load (a + 8 * group) != load (b + 8 * group);
-        for (int lane = 0; lane < 8; ++lane)
-            bits |= (uint64_t) (unequal[lane] & 1) << (8 * group + lane);
+        const int base = 8 * group;
+        const Vec target = load (targets + base), before = load (ramps.target + base);
+        const Mask moved = (target != before) & lanesOf (considered, group);
+
+        if (! anyLane (moved))
+            continue;
+
+        // targetsApproximatelyEqual, lane by lane.
+        const Vec a = absolute (target), b = absolute (before);
+        const Vec difference = absolute (target - before);
+        const Mask finite = (a <= largest) & (b <= largest);
+        const Mask close = (difference <= smallestNormal) | (difference <= epsilon * select (a < b, b, a));
+        const Mask retarget = moved & ~(finite & close);
+
+        const Mask length = loadMask (ramps.length + base);
+        const Mask jump = retarget & (length <= zero);
+        const Mask ramp = retarget & (length > zero);
+        const Vec current = load (ramps.current + base);
+        const Vec step = (target - current) / __builtin_convertvector (ramp ? length : one, Vec);
+
+        store (ramps.target + base, select (retarget, target, before));
+        store (ramps.current + base, select (jump, target, current));
+        store (ramps.step + base, select (ramp, step, load (ramps.step + base)));
+        const Mask countdown = jump ? zero : (ramp ? length : loadMask (ramps.countdown + base));
+        std::memcpy (ramps.countdown + base, &countdown, sizeof (countdown));
+        jumps |= jump;
     }
 
-    return bits;
+    return anyLane (jumps);
 }
 } // namespace echokernels

@@ -92,6 +92,8 @@ struct LevelRamps
     alignas (32) float target[64];
     alignas (32) float step[64];
     alignas (32) int32_t countdown[64];
+    /** Each tap's ramp length in samples, as its smoother has it. */
+    alignas (32) int32_t length[64];
     /** At least the largest level each tap was stepped to (never lowered by stepping). */
     alignas (32) float largest[64];
 };
@@ -118,8 +120,10 @@ void gainsFromSquares (float* values, int count) noexcept;
 /** Bit g set where one of the taps 8 g .. 8 g + 7 below `sounding` has a ramp running (countdown above 0). */
 uint32_t rampingGroups (const LevelRamps& ramps, int sounding) noexcept;
 
-/** A bit for each of the 64 lanes in which a and b are not equal (as floats: 0 and -0 are, NaN is not). */
-uint64_t unequalLanes (const float* a, const float* b) noexcept;
+/** LinearSmoother::setTargetValue on the ramps of the taps in `considered`, side by side: a target
+    approximately equal to the one a ramp has is left alone; a ramp of length 0 jumps to its target,
+    which makes the answer true. */
+bool retargetLevelRamps (LevelRamps& ramps, const float* targets, uint64_t considered) noexcept;
 
 /** The largest of count values (at least 0), for values that are not NaN. */
 float largestOf (const float* values, int count) noexcept;
