@@ -2,8 +2,8 @@
 //
 //   build/bench/qv_lfo_bench            5 measured runs of 20 s of audio per scenario
 //   build/bench/qv_lfo_bench --quick    1 run of 5 s (a smoke test)
-//   build/bench/qv_lfo_bench --each     also each of the three LFOs alone, and the factory pattern
-//                                       with and without an LFO on the mix
+//   build/bench/qv_lfo_bench --each     also each of the three LFOs alone, one on the mix and one on
+//                                       the tone, and those two on the factory pattern
 //   build/bench/qv_lfo_bench --mask M   only row M (1, 2, 4: one LFO; 8: mix; 16: tone; 7: all)
 //   build/bench/qv_lfo_bench --light    the rows on the factory pattern instead (for profiling)
 //   build/bench/qv_lfo_bench --idle     only the share of the LFO side while the LFOs change nothing
