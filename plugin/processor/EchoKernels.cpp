@@ -920,9 +920,11 @@ namespace
 template <bool perFrame>
 QV_ALWAYS_INLINE void mixOutputsKernel (const float* envelopes, const float* filtered, const float* cleanLeft, const float* cleanRight,
                                         const float* dries, const float* wetLevels, const float* duckings, float gate, float heldLeft,
-                                        float heldRight, int frames, float* left, float* right, float& lastWetLeft,
-                                        float& lastWetRight) noexcept
+                                        float heldRight, int frames, float* __restrict left, float* __restrict right,
+                                        float& lastWetLeft, float& lastWetRight) noexcept
 {
+    // The outputs are the host's buffers and never overlap the run's rows; saying so lets the
+    // loop be vectorised without checking every row against them.
     // A settled run's values are read once: the outputs could alias them as far as the compiler knows.
     const float settledDry = dries[0], settledWetLevel = wetLevels[0], settledDucking = duckings[0];
     const auto wetGainAt = [&] (int i)
