@@ -1019,8 +1019,8 @@ struct Lanes16
 /** e^x for |x| below about 700, to within 1e-13 of the result. */
 QV_ALWAYS_INLINE Lanes16 exponential (Lanes16 x) noexcept
 {
-    // x = k ln 2 + r with |r| <= ln 2 / 2; adding 1.5 x 2^52 rounds k x to an integer and leaves
-    // k in the low bits of the sum.
+    // x = k ln 2 + r with |r| <= ln 2 / 2; adding 1.5 x 2^52 to x / ln 2 rounds it to the integer
+    // k and leaves k in the low bits of the sum.
     const Doubles shifter = splatDoubles (0x1.8p52);
     Lanes16 shifted, r, sum;
 

@@ -36,7 +36,7 @@ TEST (ToneCoefficients, TheDefinitionRunsFrom700HzTo24kHzAtMostNearlyHalfTheRate
     EXPECT_NEAR (echokernels::toneCoefficient (1.0f, 48000.0f), coefficientFor (21600.0, 48000.0), 1.0e-6);
 }
 
-TEST (ToneCoefficients, FourAtATimeTheyMatchTheOneByOneFormulaBitForBit)
+TEST (ToneCoefficients, SeveralAtATimeTheyMatchTheOneByOneFormulaBitForBit)
 {
     // A spread of every tone from 0 to 1, the ends, and tones whose powers the C library rounds
     // the other way from the nearest float (only the careful path gets those right); the count
