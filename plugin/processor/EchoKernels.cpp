@@ -1416,38 +1416,75 @@ QV_VECTOR_CLONES float largestOf (const float* values, int count) noexcept
     return largest;
 }
 
+namespace
+{
+/** Adds the squares of taps firstTap..63 to the vectors of sums that start at sums + j, into acc
+    (which holds those sums on entry). */
+template <int vectors>
+QV_ALWAYS_INLINE void addSquaresInto (Vec (&acc)[vectors], const float* rows, int rowStride, int firstTap, int rowTaps,
+                                      const float* levels, int j) noexcept
+{
+    for (int tap = firstTap; tap < 64; ++tap)
+    {
+        if (tap < rowTaps)
+        {
+            const float* row = rows + (size_t) tap * (size_t) rowStride + j;
+            for (int v = 0; v < vectors; ++v)
+            {
+                const Vec level = load (row + 8 * v);
+                acc[v] += level * level;
+            }
+        }
+        else if (const float square = levels[tap] * levels[tap]; square != 0.0f)
+        {
+            for (int v = 0; v < vectors; ++v)
+                acc[v] += splat (square);
+        }
+    }
+}
+
+/** The sums j .. j + 8 x vectors, tap after tap. */
+template <int vectors>
+QV_ALWAYS_INLINE void addSquaredLevelsAt (const float* rows, int rowStride, int firstTap, int rowTaps, const float* levels, int j,
+                                          float* sums) noexcept
+{
+    Vec acc[vectors];
+    for (int v = 0; v < vectors; ++v)
+        acc[v] = load (sums + j + 8 * v);
+
+    addSquaresInto (acc, rows, rowStride, firstTap, rowTaps, levels, j);
+
+    for (int v = 0; v < vectors; ++v)
+        store (sums + j + 8 * v, acc[v]);
+}
+} // namespace
+
 QV_VECTOR_CLONES void addSquaredLevels (const float* rows, int rowStride, int firstTap, int rowTaps, const float* levels, int from,
                                         int to, float* sums) noexcept
 {
-    // Four vectors of sums stay in registers while every tap adds to them.
+    // Every sum waits on its own previous add; many sums side by side keep the adds from waiting.
     int j = from;
 
-    for (; j + 32 <= to; j += 32)
+    for (; j + 64 <= to; j += 64)
+        addSquaredLevelsAt<8> (rows, rowStride, firstTap, rowTaps, levels, j, sums);
+
+    for (; j + 8 <= to; j += 8)
+        addSquaredLevelsAt<1> (rows, rowStride, firstTap, rowTaps, levels, j, sums);
+
+    if (j == to)
+        return;
+
+    if (to >= 8)
     {
-        Vec acc[4];
-        for (int v = 0; v < 4; ++v)
-            acc[v] = load (sums + j + 8 * v);
-
-        for (int tap = firstTap; tap < 64; ++tap)
-        {
-            if (tap < rowTaps)
-            {
-                const float* row = rows + (size_t) tap * (size_t) rowStride + j;
-                for (int v = 0; v < 4; ++v)
-                {
-                    const Vec level = load (row + 8 * v);
-                    acc[v] += level * level;
-                }
-            }
-            else if (const float square = levels[tap] * levels[tap]; square != 0.0f)
-            {
-                for (int v = 0; v < 4; ++v)
-                    acc[v] += splat (square);
-            }
-        }
-
-        for (int v = 0; v < 4; ++v)
-            store (sums + j + 8 * v, acc[v]);
+        // The last few sums in the vector that ends with them; the lanes before j keep what they
+        // hold (they are done, or lie before from).
+        const int last = to - 8;
+        const Mask lanes { 0, 1, 2, 3, 4, 5, 6, 7 };
+        const Vec before = load (sums + last);
+        Vec acc[1] = { before };
+        addSquaresInto (acc, rows, rowStride, firstTap, rowTaps, levels, last);
+        store (sums + last, select (lanes + last >= j, acc[0], before));
+        return;
     }
 
     for (; j < to; ++j)

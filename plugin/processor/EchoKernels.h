@@ -110,7 +110,8 @@ int stepLevelRamps (LevelRamps& ramps, uint32_t groups, float* rows, int rowStri
 /** Adds each tap's squared level to the sums from index `from` to `to`, tap after tap from
     firstTap to the 64th: below rowTaps the squares of the tap's row (rows + tap x rowStride),
     from there on the square of levels[tap] unless it is 0. Every sum gets its terms in tap
-    order, as a single sample sums them. */
+    order, as a single sample sums them. The sums and rows from max(to - 8, 0) on may be read,
+    but nothing before from changes. */
 void addSquaredLevels (const float* rows, int rowStride, int firstTap, int rowTaps, const float* levels, int from, int to,
                        float* sums) noexcept;
 
