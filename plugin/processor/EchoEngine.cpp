@@ -1010,8 +1010,14 @@ void EchoEngine::commitLevels (CallState& call, int index, bool levelsFresh, int
     for (; tap < sounding && rowFrom[(size_t) tap] <= first; ++tap)
         leading += run.levelPairs[tap][from] * run.levelPairs[tap][from];
 
+    // The rows after the last one that moves hold their current levels: those are added without
+    // reading the rows.
+    int rowTaps = sounding;
+    while (rowTaps > tap && rowFrom[(size_t) rowTaps - 1] <= first)
+        --rowTaps;
+
     std::fill (sums + from, sums + to, leading);
-    echokernels::addSquaredLevels (&run.levelPairs[0][0], levelRowLength, tap, sounding, currentLevels.data(), from, to, sums);
+    echokernels::addSquaredLevels (&run.levelPairs[0][0], levelRowLength, tap, rowTaps, currentLevels.data(), from, to, sums);
 
     echokernels::gainsFromSquares (sums + from, to - from);
 
