@@ -1424,23 +1424,22 @@ template <int vectors>
 QV_ALWAYS_INLINE void addSquaresInto (Vec (&acc)[vectors], const float* rows, int rowStride, int firstTap, int rowTaps,
                                       const float* levels, int j) noexcept
 {
-    for (int tap = firstTap; tap < 64; ++tap)
+    int tap = firstTap;
+
+    for (; tap < rowTaps; ++tap)
     {
-        if (tap < rowTaps)
+        const float* row = rows + (size_t) tap * (size_t) rowStride + j;
+        for (int v = 0; v < vectors; ++v)
         {
-            const float* row = rows + (size_t) tap * (size_t) rowStride + j;
-            for (int v = 0; v < vectors; ++v)
-            {
-                const Vec level = load (row + 8 * v);
-                acc[v] += level * level;
-            }
-        }
-        else if (const float square = levels[tap] * levels[tap]; square != 0.0f)
-        {
-            for (int v = 0; v < vectors; ++v)
-                acc[v] += splat (square);
+            const Vec level = load (row + 8 * v);
+            acc[v] += level * level;
         }
     }
+
+    for (; tap < 64; ++tap)
+        if (const float square = levels[tap] * levels[tap]; square != 0.0f)
+            for (int v = 0; v < vectors; ++v)
+                acc[v] += splat (square);
 }
 
 /** The sums j .. j + 8 x vectors, tap after tap. */
@@ -1490,19 +1489,17 @@ QV_VECTOR_CLONES void addSquaredLevels (const float* rows, int rowStride, int fi
     for (; j < to; ++j)
     {
         float sum = sums[j];
+        int tap = firstTap;
 
-        for (int tap = firstTap; tap < 64; ++tap)
+        for (; tap < rowTaps; ++tap)
         {
-            if (tap < rowTaps)
-            {
-                const float level = rows[(size_t) tap * (size_t) rowStride + (size_t) j];
-                sum += level * level;
-            }
-            else if (const float square = levels[tap] * levels[tap]; square != 0.0f)
-            {
-                sum += square;
-            }
+            const float level = rows[(size_t) tap * (size_t) rowStride + (size_t) j];
+            sum += level * level;
         }
+
+        for (; tap < 64; ++tap)
+            if (const float square = levels[tap] * levels[tap]; square != 0.0f)
+                sum += square;
 
         sums[j] = sum;
     }

@@ -12,15 +12,14 @@ constexpr int numTaps = 64;
 constexpr int rowStride = 2 * 128 + 16;
 constexpr int numSums = 2 * 128;
 
-/** What one sample does: its sum, then every tap's square in tap order. */
+/** What one sample does: its sum, then every tap's square in tap order (a silent tap's +0 too). */
 float squaredLevelSum (float start, const std::vector<float>& rows, int firstTap, int rowTaps, const float* levels, int j)
 {
     float sum = start;
     for (int tap = firstTap; tap < numTaps; ++tap)
     {
         const float level = tap < rowTaps ? rows[(size_t) tap * rowStride + (size_t) j] : levels[tap];
-        if (tap < rowTaps || level * level != 0.0f)
-            sum += level * level;
+        sum += level * level;
     }
     return sum;
 }
@@ -36,7 +35,7 @@ TEST (SquaredLevels, EverySumGetsItsSquaresInTapOrderAndNoOtherSumChanges)
 
     float levels[numTaps];
     for (int tap = 0; tap < numTaps; ++tap)
-        levels[tap] = tap % 3 == 0 ? 0.0f : level (random); // silent taps add nothing, not even +0
+        levels[tap] = tap % 3 == 0 ? 0.0f : level (random); // silent taps may be skipped: +0 changes no sum
 
     // Whole runs of pairs, runs after a first sample already taken, and the short and odd lengths
     // whose last sums do not fill a vector.
