@@ -59,7 +59,10 @@ public:
 
 private:
     std::shared_ptr<EchoHistory::Pool> pool;
-    juce::WaitableEvent entered, release;
+    juce::WaitableEvent entered;
+    // Stays signalled once released: a late slice that starts before the blocker is removed must
+    // not wait again, holding the thread's callback lock that the removal needs.
+    juce::WaitableEvent release { true };
 };
 
 bool everyPageResident (const float* block)
