@@ -1193,55 +1193,80 @@ void renderWithMovingOutput (EchoEngine& engine, Signal& signal, const std::vect
         position = end;
     }
 }
+
+/** Which parts of the output stage move (the bits of moveOutputStage). Each set is a test of its
+    own, so that the slow sanitizer builds run them side by side. */
+struct MovingOutput
+{
+    const char* name;
+    int which;
+};
+
+void PrintTo (const MovingOutput& moving, std::ostream* out)
+{
+    *out << moving.name << " (" << moving.which << ")";
+}
 } // namespace
 
-TEST (EchoEngine, OutputPointsRenderAsOneCallPerPiece)
+class EchoEngineMovingOutput : public ::testing::TestWithParam<MovingOutput>
+{
+};
+
+TEST_P (EchoEngineMovingOutput, OutputPointsRenderAsOneCallPerPiece)
 {
     const int length = 40000; // the scenarios shape their inputs up to here
+    const int which = GetParam().which;
 
     for (const auto& scenario : blockScenarios())
     {
-        for (const int which : { 1, 2, 7, 8, 16, 24, 31 })
+        const auto makeInput = [&]
         {
-            const auto makeInput = [&]
-            {
-                auto signal = toneSignal (length);
-                if (scenario.prepareInput != nullptr)
-                    scenario.prepareInput (signal);
-                return signal;
-            };
+            auto signal = toneSignal (length);
+            if (scenario.prepareInput != nullptr)
+                scenario.prepareInput (signal);
+            return signal;
+        };
 
-            auto reference = makeInput();
-            auto referenceEngine = preparedEngine (scenario.changes.front().snapshot);
-            referenceEngine->setRunRendering (false);
-            renderWithMovingOutput (*referenceEngine, reference, scenario.changes, which, 8, false);
+        auto reference = makeInput();
+        auto referenceEngine = preparedEngine (scenario.changes.front().snapshot);
+        referenceEngine->setRunRendering (false);
+        renderWithMovingOutput (*referenceEngine, reference, scenario.changes, which, 8, false);
 
-            // Block 0: blocks of 512 rendered with points but every sample on its own; the tap
-            // meters of the last block then match those of the runs.
-            std::array<float, 64> meters[2];
+        // Block 0: blocks of 512 rendered with points but every sample on its own; the tap
+        // meters of the last block then match those of the runs.
+        std::array<float, 64> meters[2];
 
-            for (const int blockSize : { 1, 13, 512, 4096, 0 })
-            {
-                auto signal = makeInput();
-                auto engine = preparedEngine (scenario.changes.front().snapshot);
-                engine->setRunRendering (blockSize != 0);
-                renderWithMovingOutput (*engine, signal, scenario.changes, which, blockSize != 0 ? blockSize : 512, true);
+        for (const int blockSize : { 1, 13, 512, 4096, 0 })
+        {
+            auto signal = makeInput();
+            auto engine = preparedEngine (scenario.changes.front().snapshot);
+            engine->setRunRendering (blockSize != 0);
+            renderWithMovingOutput (*engine, signal, scenario.changes, which, blockSize != 0 ? blockSize : 512, true);
 
-                if (blockSize == 512 || blockSize == 0)
-                    meters[blockSize == 0 ? 1 : 0] = engine->getTapMeters();
+            if (blockSize == 512 || blockSize == 0)
+                meters[blockSize == 0 ? 1 : 0] = engine->getTapMeters();
 
-                for (int channel = 0; channel < 2; ++channel)
-                    for (int n = 0; n < length; ++n)
-                        ASSERT_TRUE (sameSample (signal.channels[(size_t) channel][(size_t) n], reference.channels[(size_t) channel][(size_t) n]))
-                            << scenario.name << ": moving " << which << ", block " << blockSize << " channel " << channel << " sample " << n
-                            << ": " << signal.channels[(size_t) channel][(size_t) n] << " vs " << reference.channels[(size_t) channel][(size_t) n];
-            }
-
-            EXPECT_EQ (meters[0], meters[1]) << scenario.name << ": moving " << which;
+            for (int channel = 0; channel < 2; ++channel)
+                for (int n = 0; n < length; ++n)
+                    ASSERT_TRUE (sameSample (signal.channels[(size_t) channel][(size_t) n], reference.channels[(size_t) channel][(size_t) n]))
+                        << scenario.name << ": moving " << which << ", block " << blockSize << " channel " << channel << " sample " << n
+                        << ": " << signal.channels[(size_t) channel][(size_t) n] << " vs " << reference.channels[(size_t) channel][(size_t) n];
         }
-    }
 
-    // One channel: every sample on its own, points included.
+        EXPECT_EQ (meters[0], meters[1]) << scenario.name << ": moving " << which;
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P (Moving, EchoEngineMovingOutput,
+                          ::testing::Values (MovingOutput { "Tone", 1 }, MovingOutput { "Mix", 2 },
+                                             MovingOutput { "ToneMixAndDucking", 7 }, MovingOutput { "TapLevels", 8 },
+                                             MovingOutput { "Steps", 16 }, MovingOutput { "TapLevelsAndSteps", 24 },
+                                             MovingOutput { "Everything", 31 }),
+                          [] (const auto& info) { return std::string (info.param.name); });
+
+TEST (EchoEngine, OutputPointsRenderOneChannelAsOneCallPerPiece)
+{
+    // Every sample on its own, points included.
     for (const int which : { 7, 31 })
     {
         auto snapshot = quietSnapshot (0.013f);
