@@ -1763,12 +1763,17 @@ void EchoEngine::fetchRun (const TapPosition& position, const RunShape& shape, f
     }
 }
 
+namespace
+{
+bool settledOverRun (const float* values, int length) noexcept
+{
+    return std::all_of (values, values + length, [first = values[0]] (float value) { return value == first; });
+}
+} // namespace
+
 bool EchoEngine::onlySwingMoves (const RunShape& shape) const noexcept
 {
-    const auto settled = [length = shape.length] (const float* values)
-    { return std::all_of (values, values + length, [first = values[0]] (float value) { return value == first; }); };
-
-    return settled (scratch.delays) && settled (scratch.steps);
+    return settledOverRun (scratch.delays, shape.length) && settledOverRun (scratch.steps, shape.length);
 }
 
 void EchoEngine::accumulateTaps (const CallState& call, const RunShape& shape) noexcept
@@ -1797,6 +1802,8 @@ void EchoEngine::accumulateTaps (const CallState& call, const RunShape& shape) n
 
     // Only audible taps are read; a side that ramps is stepped even for a silent tap.
     const uint64_t rampingSides = tapsWithRampingSides (call);
+    // While only the steps ramp, the forward reads keep their distances.
+    const bool forwardFixed = shape.movingPositions && settledOverRun (run.delays, length) && settledOverRun (run.swings, length);
 
     for (uint64_t visit = audibleTaps | rampingSides; visit != 0; visit &= visit - 1)
     {
@@ -1865,6 +1872,7 @@ void EchoEngine::accumulateTaps (const CallState& call, const RunShape& shape) n
             moving.patterns = run.patterns;
             moving.steps = run.steps;
             moving.valid = run.valid;
+            moving.forwardFixed = forwardFixed;
             moving.withMirror = shape.anyMirror;
             moving.sidePairs = tapRun.sidePairs;
             moving.pingPongPairs = tapRun.pingPongPairs;

@@ -425,6 +425,29 @@ QV_ALWAYS_INLINE void prefetchAhead (const Ring& run, const Positions& positions
     }
 }
 
+/** Eight reads at one distance for eight consecutive samples, all in one block: the frames lie
+    side by side, so each point is two plain loads. The arithmetic per lane is interpolateRows'. */
+QV_ALWAYS_INLINE void interpolateConsecutive (float* const* slots, Mask frames, const Positions& positions, Vec& left, Vec& right) noexcept
+{
+    const float* frame = slots[frames[0] >> 14] + 2 * (frames[0] & 16383);
+    const Vec low = readFrames<true> (frame, positions.weights);
+    const Vec high = readFrames<true> (frame + 8, positions.weights);
+    left = __builtin_shufflevector (low, high, 0, 2, 4, 6, 8, 10, 12, 14);
+    right = __builtin_shufflevector (low, high, 1, 3, 5, 7, 9, 11, 13, 15);
+}
+
+/** Asks for the frames that eight consecutive reads at one distance need `ahead` samples later. */
+template <typename Ring>
+QV_ALWAYS_INLINE void prefetchConsecutive (const Ring& run, Mask frames, int ahead) noexcept
+{
+    int first = frames[0] + ahead - 2;
+    first = first >= run.ringFrames ? first - run.ringFrames : first;
+    const auto block = reinterpret_cast<uintptr_t> (run.slots[first >> 14]);
+    const auto row = block + (uintptr_t) (2 * sizeof (float)) * (uintptr_t) (first & 16383);
+    __builtin_prefetch (reinterpret_cast<const void*> (row));
+    __builtin_prefetch (reinterpret_cast<const void*> (row + 11 * 2 * sizeof (float) - 1));
+}
+
 QV_ALWAYS_INLINE bool hasLaneAtLeast (Mask values, int32_t bound) noexcept
 {
     return anyLane (values >= bound);
@@ -676,6 +699,14 @@ QV_VECTOR_CLONES uint64_t accumulateMovingTap (const MovingTapRun& run, bool& lo
     Mask lit {};
     Vec litMax {};
 
+    // The same formula as per group below, for the run's one delay and swing in every lane.
+    Positions fixedForward {};
+    if (run.forwardFixed && run.frames > 0)
+    {
+        const Vec push = oddTap ? half * splat (run.swings[0]) : zero;
+        fixedForward = positionsOf (((tapNumber + push) * quarter + one) * splat (run.delays[0]), run.maxReadDistance);
+    }
+
     for (int first = 0, group = 0; first < run.frames; first += 8, ++group)
     {
         if (first + 8 > run.frames)
@@ -692,7 +723,8 @@ QV_VECTOR_CLONES uint64_t accumulateMovingTap (const MovingTapRun& run, bool& lo
 
         // Forward: ((k + push) / 4 + 1) x delay, odd taps pushed by half the swing.
         const Vec push = oddTap ? half * swing : zero;
-        const auto forward = positionsOf (((tapNumber + push) * quarter + one) * delay, run.maxReadDistance);
+        const auto forward = run.forwardFixed ? fixedForward
+                                              : positionsOf (((tapNumber + push) * quarter + one) * delay, run.maxReadDistance);
         Mask forwardFrames;
 
         if (! framePositions (run, forward, writePositions, valid, forwardFrames))
@@ -725,12 +757,22 @@ QV_VECTOR_CLONES uint64_t accumulateMovingTap (const MovingTapRun& run, bool& lo
         if (! hasLaneAtLeast (forwardFrames, 0) && ! (run.withMirror && hasLaneAtLeast (mirrorFrames, 0)))
             continue; // every read of the group is silent: the tap adds nothing
 
-        prefetchAhead (run, forward, writePositions, lookahead);
+        // A fixed forward read whose eight frames lie in one block is read as consecutive frames.
+        const bool consecutive = run.forwardFixed && sameBlock (forwardFrames) && ! anyLane (forwardFrames < 0);
+
+        if (consecutive)
+            prefetchConsecutive (run, forwardFrames, lookahead);
+        else
+            prefetchAhead (run, forward, writePositions, lookahead);
+
         if (run.withMirror)
             prefetchAhead (run, mirror, writePositions, lookahead);
 
         Vec left, right;
-        interpolateRows (run.slots, forwardFrames, forward, left, right);
+        if (consecutive)
+            interpolateConsecutive (run.slots, forwardFrames, forward, left, right);
+        else
+            interpolateRows (run.slots, forwardFrames, forward, left, right);
 
         const int m = 2 * first;
 

@@ -72,6 +72,9 @@ struct MovingTapRun
     const float* patterns; // per sample
     const float* steps;    // per sample
     const int32_t* valid;  // per sample: frames of valid history behind the write position
+    /** Whether delays and swings hold one value over the run (only the steps ramp): the forward
+        read then keeps its distance and is read straight from consecutive frames. */
+    bool forwardFixed;
     bool withMirror;
     const float* sidePairs;
     const float* pingPongPairs;
