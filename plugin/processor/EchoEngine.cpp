@@ -2354,12 +2354,17 @@ uint64_t EchoEngine::tapsWithRampingSides (const CallState& call) const noexcept
 
 void EchoEngine::stepSideOverRun (LinearSmoother& sideSmoother, int length) noexcept
 {
+    // Stepped on a copy, which stays in registers while the pairs are stored.
+    LinearSmoother side = sideSmoother;
+
     for (int i = 0; i < length; ++i)
     {
-        const float side = sideSmoother.getNextValue();
-        scratch.sidePairs[2 * i] = 1.0f - side;
-        scratch.sidePairs[2 * i + 1] = side;
+        const float value = side.getNextValue();
+        scratch.sidePairs[2 * i] = 1.0f - value;
+        scratch.sidePairs[2 * i + 1] = value;
     }
+
+    sideSmoother = side;
 }
 
 const float* EchoEngine::settledSidePairs (float side, int length) noexcept

@@ -72,10 +72,18 @@ public:
     /** The next count values into destination, as count calls of getNextValue give them. */
     void fillNextValues (float* destination, int count) noexcept
     {
+        // The ramp runs in locals: a store into destination could alias the members, which
+        // would otherwise be read back from memory after every value.
+        float value = currentValue;
+        const float increment = step;
+        int remaining = countdown;
         int n = 0;
 
-        for (; n < count && countdown > 1; ++n, --countdown)
-            destination[n] = currentValue += step;
+        for (; n < count && remaining > 1; ++n, --remaining)
+            destination[n] = value += increment;
+
+        currentValue = value;
+        countdown = remaining;
 
         if (n < count && countdown == 1)
         {
