@@ -1,5 +1,6 @@
 #pragma once
 
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -198,3 +199,15 @@ inline juce::StringArray describeMenu (const juce::PopupMenu& menu, const juce::
     return lines;
 }
 } // namespace qvtest
+
+namespace juce
+{
+/** Lets a failed comparison of string lists show the lines instead of the object's bytes. */
+inline void PrintTo (const StringArray& lines, std::ostream* out)
+{
+    *out << "{ ";
+    for (const auto& line : lines)
+        *out << '"' << line.toStdString() << "\" ";
+    *out << '}';
+}
+} // namespace juce

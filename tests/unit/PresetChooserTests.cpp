@@ -43,7 +43,9 @@ struct PresetTree
         ASSERT_EQ (::symlink (target.getFullPathName().toRawUTF8(), root.getChildFile (name).getFullPathName().toRawUTF8()), 0);
     }
 
-    const juce::File root = juce::File::getSpecialLocation (juce::File::tempDirectory).getNonexistentChildFile ("presets", "");
+    // In the sandboxed home: /tmp is shared with test processes running side by side, which
+    // could pick the same free name at the same moment and see each other's presets.
+    const juce::File root = juce::File::getSpecialLocation (juce::File::userHomeDirectory).getNonexistentChildFile ("presets", "");
 };
 
 struct Chooser
@@ -243,7 +245,7 @@ TEST (DesktopOpener, AFolderIsHandedToTheFileBrowserAsOneArgument)
                                                       return true;
                                                   });
 
-    const auto folder = juce::File::getSpecialLocation (juce::File::tempDirectory).getChildFile ("a folder; rm -rf ~");
+    const auto folder = juce::File::getSpecialLocation (juce::File::userHomeDirectory).getChildFile ("a folder; rm -rf ~");
     folder.createDirectory();
     EXPECT_TRUE (tivorn::openFolder (folder));
     ASSERT_EQ (started.size(), 1u);

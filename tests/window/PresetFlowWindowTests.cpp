@@ -180,7 +180,7 @@ TEST (UiWindowPresets, OnlyAPresetInsideThePresetsFolderCanBeDeleted)
     SKIP_WITHOUT_DISPLAY();
     ShownEditor e;
     auto& box = e.window().getPresetBox();
-    const auto outside = juce::File::getSpecialLocation (juce::File::tempDirectory).getChildFile ("outside.qwp");
+    const auto outside = juce::File::getSpecialLocation (juce::File::userHomeDirectory).getChildFile ("outside.qwp");
     outside.replaceWithText ("<QuorleVorl/>");
 
     for (const auto& path : { outside.getFullPathName(), juce::String() })
