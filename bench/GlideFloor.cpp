@@ -5,6 +5,7 @@
 #pragma GCC diagnostic ignored "-Wpsabi"
 
 #include <algorithm>
+#include <cmath>
 #include <cstring>
 
 #include "BenchSupport.h"
@@ -50,6 +51,8 @@ struct FloorRun
     int32_t mask;
     int32_t firstWritePos;
     const float* delays;
+    const float* steps; // nullptr while the step count stays
+    float swing;
     int frames;
     int lookahead;
     float maxDistance;
@@ -57,11 +60,40 @@ struct FloorRun
     float* sumRight;
 };
 
+QV_FLOOR_INLINE Vec forwardDistances (const FloorRun& run, const GlideFloor::Tap& tap, int first) noexcept
+{
+    return splat (tap.forwardFactor) * load (run.delays + first);
+}
+
+/** The pendulum's second pass: ((m + w) / 4 + 1) x delay plus one pattern, m = steps - 1 - k
+    (at least 0) and w its share of the swing, for the step count of each sample. */
+QV_FLOOR_INLINE Vec mirrorDistances (const FloorRun& run, const GlideFloor::Tap& tap, int first) noexcept
+{
+    const Vec delay = load (run.delays + first);
+    if (run.steps == nullptr)
+        return splat (tap.mirrorFactor) * delay;
+
+    const Vec steps = load (run.steps + first);
+    const Vec zero {}, one = splat (1.0f), two = splat (2.0f), quarter = splat (0.25f);
+    const Vec below = steps - splat ((float) tap.index + 1.0f);
+    const Vec m = below < zero ? zero : below;
+    const Vec halves = __builtin_convertvector (__builtin_convertvector (m * splat (0.5f), Mask), Vec);
+    const Vec r = m - two * halves;
+    const Vec w = splat (0.5f * run.swing) * (r < two - r ? r : two - r);
+    return ((m + w) * quarter + one) * delay + steps * delay * quarter;
+}
+
+/** Whether the engine reads this tap in the group of eight samples from first on: while the
+    step count moves, only the taps below it sound (it moves linearly inside a group). */
+QV_FLOOR_INLINE bool readsTap (const FloorRun& run, const GlideFloor::Tap& tap, int first) noexcept
+{
+    return run.steps == nullptr || (float) tap.index < std::max (run.steps[first], run.steps[first + 7]);
+}
+
 /** First frame (the oldest of the four points) of each lane's row for the eight samples from first on. */
-QV_FLOOR_INLINE Mask rowStarts (const FloorRun& run, float factor, int first, Mask& whole, Vec& fraction) noexcept
+QV_FLOOR_INLINE Mask rowStarts (const FloorRun& run, Vec distance, int first, Mask& whole, Vec& fraction) noexcept
 {
     const Mask lanes { 0, 1, 2, 3, 4, 5, 6, 7 };
-    const Vec distance = splat (factor) * load (run.delays + first);
     const Vec one = splat (1.0f), limit = splat (run.maxDistance);
     const Vec clamped = distance >= one ? (limit < distance ? limit : distance) : one;
     whole = __builtin_convertvector (clamped, Mask);
@@ -69,11 +101,11 @@ QV_FLOOR_INLINE Mask rowStarts (const FloorRun& run, float factor, int first, Ma
     return (lanes + (run.firstWritePos + first - 2) - whole) & run.mask;
 }
 
-QV_FLOOR_INLINE void prefetchGroup (const FloorRun& run, float factor, int first) noexcept
+QV_FLOOR_INLINE void prefetchGroup (const FloorRun& run, Vec distance, int first) noexcept
 {
     Mask whole;
     Vec fraction;
-    const Mask starts = rowStarts (run, factor, first, whole, fraction);
+    const Mask starts = rowStarts (run, distance, first, whole, fraction);
 
     // A row of four frames is 32 bytes and may straddle two cache lines.
     for (int lane = 0; lane < 8; ++lane)
@@ -85,11 +117,11 @@ QV_FLOOR_INLINE void prefetchGroup (const FloorRun& run, float factor, int first
 }
 
 /** Eight interpolated reads, one per sample: the rows loaded whole and turned into columns. */
-QV_FLOOR_INLINE void readGroup (const FloorRun& run, float factor, int first, Vec& left, Vec& right) noexcept
+QV_FLOOR_INLINE void readGroup (const FloorRun& run, Vec distance, int first, Vec& left, Vec& right) noexcept
 {
     Mask whole;
     Vec t;
-    const Mask starts = rowStarts (run, factor, first, whole, t);
+    const Mask starts = rowStarts (run, distance, first, whole, t);
 
     Vec rows[8];
     for (int lane = 0; lane < 8; ++lane)
@@ -128,29 +160,35 @@ QV_FLOOR_INLINE void readGroup (const FloorRun& run, float factor, int first, Ve
     right = w0 * column[7] + w1 * column[5] + w2 * column[3] + w3 * column[1];
 }
 
+QV_FLOOR_INLINE void prefetchTap (const FloorRun& run, const GlideFloor::Tap& tap, int first) noexcept
+{
+    if (readsTap (run, tap, first))
+    {
+        prefetchGroup (run, forwardDistances (run, tap, first), first);
+        prefetchGroup (run, mirrorDistances (run, tap, first), first);
+    }
+}
+
 QV_FLOOR_CLONES void addGlidingTap (const FloorRun& run, const GlideFloor::Tap& tap) noexcept
 {
     const Vec level = splat (tap.level), mirrorGain = splat (tap.mirrorGain);
 
     // The run's first groups: nobody asked for them yet.
     for (int ahead = 0; ahead < run.lookahead; ++ahead)
-    {
-        prefetchGroup (run, tap.forwardFactor, 8 * ahead);
-        prefetchGroup (run, tap.mirrorFactor, 8 * ahead);
-    }
+        prefetchTap (run, tap, 8 * ahead);
 
     for (int first = 0; first < run.frames; first += 8)
     {
         const int ahead = first + 8 * run.lookahead;
         if (ahead < run.frames)
-        {
-            prefetchGroup (run, tap.forwardFactor, ahead);
-            prefetchGroup (run, tap.mirrorFactor, ahead);
-        }
+            prefetchTap (run, tap, ahead);
+
+        if (! readsTap (run, tap, first))
+            continue;
 
         Vec left, right, mirrorLeft, mirrorRight;
-        readGroup (run, tap.forwardFactor, first, left, right);
-        readGroup (run, tap.mirrorFactor, first, mirrorLeft, mirrorRight);
+        readGroup (run, forwardDistances (run, tap, first), first, left, right);
+        readGroup (run, mirrorDistances (run, tap, first), first, mirrorLeft, mirrorRight);
         store (run.sumLeft + first, load (run.sumLeft + first) + level * (left + mirrorGain * mirrorLeft));
         store (run.sumRight + first, load (run.sumRight + first) + level * (right + mirrorGain * mirrorRight));
     }
@@ -158,21 +196,29 @@ QV_FLOOR_CLONES void addGlidingTap (const FloorRun& run, const GlideFloor::Tap& 
 
 } // namespace
 
-GlideFloor::GlideFloor (std::vector<float> glideToUse, float swing, int steps, int lookaheadGroups)
-    : glide (std::move (glideToUse)), lookahead (std::max (0, lookaheadGroups))
+GlideFloor::GlideFloor (std::vector<float> glideToUse, std::vector<float> stepGlideToUse, float swingToUse, int fixedSteps,
+                        int lookaheadGroups)
+    : glide (std::move (glideToUse)), stepGlide (std::move (stepGlideToUse)), lookahead (std::max (0, lookaheadGroups)),
+      swing (swingToUse)
 {
     float farthest = 1.0f;
     for (const float delay : glide)
         farthest = std::max (farthest, delay);
+
+    // The farthest mirror comes with the largest step count.
+    int largestSteps = fixedSteps;
+    for (const float count : stepGlide)
+        largestSteps = std::max (largestSteps, (int) std::ceil (count));
 
     for (int k = 0; k < 64; ++k)
     {
         // The engine's distances: ((k + push) / 4 + 1) x delay, and for the pendulum's second pass
         // ((m + push) / 4 + 1) x delay plus one pattern (steps / 4 x delay), m = steps - 1 - k.
         Tap tap;
+        tap.index = k;
         tap.forwardFactor = ((float) k + ((k & 1) != 0 ? 0.5f * swing : 0.0f)) * 0.25f + 1.0f;
-        const int mirrored = std::max (0, steps - 1 - k);
-        tap.mirrorFactor = ((float) mirrored + ((mirrored & 1) != 0 ? 0.5f * swing : 0.0f)) * 0.25f + 1.0f + (float) steps * 0.25f;
+        const int mirrored = std::max (0, largestSteps - 1 - k);
+        tap.mirrorFactor = ((float) mirrored + ((mirrored & 1) != 0 ? 0.5f * swing : 0.0f)) * 0.25f + 1.0f + (float) largestSteps * 0.25f;
         taps.push_back (tap);
     }
 
@@ -197,24 +243,33 @@ GlideFloor::GlideFloor (std::vector<float> glideToUse, float swing, int steps, i
     std::copy_n (ring.begin(), 2 * guardFrames, ring.begin() + 2 * ringFrames);
 }
 
-void GlideFloor::fillDelays (int frames)
+void GlideFloor::fillPath (int frames)
 {
     const int64_t loop = (int64_t) glide.size() * 8;
     delays.resize ((size_t) frames);
+    steps.resize (stepGlide.empty() ? 0 : (size_t) frames);
+
+    // Each piece ramps linearly to its recorded value, as the engine's smoothers do.
+    const auto at = [loop] (const std::vector<float>& path, int64_t sampleAt)
+    {
+        const int64_t where = sampleAt % loop;
+        const size_t piece = (size_t) (where / 8);
+        const float previous = path[piece == 0 ? path.size() - 1 : piece - 1];
+        const float amount = (float) (where % 8 + 1) / 8.0f;
+        return previous + (path[piece] - previous) * amount;
+    };
 
     for (int i = 0; i < frames; ++i)
     {
-        const int64_t at = (sample + i) % loop;
-        const size_t piece = (size_t) (at / 8);
-        const float previous = glide[piece == 0 ? glide.size() - 1 : piece - 1];
-        const float amount = (float) (at % 8 + 1) / 8.0f;
-        delays[(size_t) i] = previous + (glide[piece] - previous) * amount;
+        delays[(size_t) i] = at (glide, sample + i);
+        if (! stepGlide.empty())
+            steps[(size_t) i] = at (stepGlide, sample + i);
     }
 }
 
 double GlideFloor::render (const float* left, const float* right, int frames, float* outLeft, float* outRight)
 {
-    fillDelays (frames + 8 * lookahead);
+    fillPath (frames + 8 * lookahead);
 
     const int mask = ringFrames - 1;
     for (int i = 0; i < frames; ++i)
@@ -231,7 +286,8 @@ double GlideFloor::render (const float* left, const float* right, int frames, fl
     }
 
     sums.assign ((size_t) (2 * frames), 0.0f);
-    const FloorRun run { ring.data(), mask, writePos, delays.data(), frames, lookahead, maxDistance, sums.data(), sums.data() + frames };
+    const FloorRun run { ring.data(), mask, writePos, delays.data(), steps.empty() ? nullptr : steps.data(), swing, frames, lookahead,
+                         maxDistance, sums.data(), sums.data() + frames };
 
     for (const auto& tap : taps)
         addGlidingTap (run, tap);

@@ -19,8 +19,11 @@ class GlideFloor
 {
 public:
     /** glide: the echo time in samples at the end of each eight-sample piece, played in a loop
-        (record it over whole periods so that the loop does not jump). */
-    GlideFloor (std::vector<float> glide, float swing, int steps, int lookaheadGroups);
+        (record it over whole periods so that the loop does not jump). stepGlide, when not empty,
+        holds the step count as the engine smooths it at the same moments: the mirrors then move
+        with it as the engine's do, and only the taps below it are read. Otherwise the count stays
+        at steps. */
+    GlideFloor (std::vector<float> glide, std::vector<float> stepGlide, float swing, int steps, int lookaheadGroups);
 
     /** Renders frames samples of input (frames a multiple of 8); answers a sum of the output so
         that nothing can be left out. */
@@ -34,9 +37,11 @@ public:
 
     size_t getRingBytes() const noexcept { return ring.size() * sizeof (float); }
 
-    /** Where the reads of one tap come from: distance factors of the delay and gains. */
+    /** Where the reads of one tap come from: distance factors of the delay (for a step count
+        that stays) and gains. */
     struct Tap
     {
+        int index = 0;
         float forwardFactor = 1.0f;
         float mirrorFactor = 1.0f;
         float level = 0.5f;
@@ -44,10 +49,11 @@ public:
     };
 
 private:
-    void fillDelays (int frames);
+    void fillPath (int frames);
 
-    std::vector<float> glide;
+    std::vector<float> glide, stepGlide;
     std::vector<float> delays;   // per sample of the block being rendered, plus the lookahead
+    std::vector<float> steps;    // the same, when the step count moves
     std::vector<float> ring;     // interleaved frames, ringFrames plus guard frames
     std::vector<float> sums;
     std::vector<Tap> taps;
@@ -57,5 +63,6 @@ private:
     int writePos = 0;
     int64_t sample = 0;
     int lookahead = 2;
+    float swing = 0.0f;
     float maxDistance = 1.0f;
 };

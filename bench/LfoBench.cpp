@@ -21,7 +21,9 @@
 // With the three LFOs the time glides, and every sample reads 128 places that move: a cost bound
 // by memory. That row is also set against a floor (GlideFloor): the same gliding reads written as
 // well as we can, with the same compiler flags and dispatch as the engine's kernels, measured in
-// turns with the row (target: at most 1.2).
+// turns with the row (target: at most 1.2). The floor holds the step count at 64; a second floor
+// also moves it as the "End Point" LFO moves the engine's, so that its mirrors sweep the history
+// as fast as the engine's do while the steps ramp, and reads only the taps below it.
 
 #include <algorithm>
 #include <chrono>
@@ -203,9 +205,15 @@ void printComparison (const char* name, const Comparison& comparison)
                  comparison.ratio, comparison.with.p999Us, comparison.with.maxUs);
 }
 
-/** The echo time in samples at the end of every 8-sample piece while the three LFOs of mask 7
-    play, as the engine glides it: one period of LFO 1 (2 s) once the glide has settled. */
-std::vector<float> recordGlide()
+/** Where the reads of the three LFOs of mask 7 go, at the end of every 8-sample piece as the
+    engine glides them: the echo time in samples and the smoothed step count, over one period of
+    LFO 3 (4 s, two of LFO 1) once the glide has settled. */
+struct RecordedGlide
+{
+    std::vector<float> times, steps;
+};
+
+RecordedGlide recordGlide()
 {
     constexpr int piece = 8;
     auto processor = std::make_unique<QuorleVorlProcessor>();
@@ -215,15 +223,18 @@ std::vector<float> recordGlide()
 
     juce::AudioBuffer<float> buffer (2, piece);
     juce::MidiBuffer midi;
-    const int settle = (int) (2.0 * sampleRate) / piece, period = (int) (2.0 * sampleRate) / piece;
-    std::vector<float> glide;
+    const int settle = (int) (2.0 * sampleRate) / piece, period = (int) (4.0 * sampleRate) / piece;
+    RecordedGlide glide;
 
     for (int block = 0; block < settle + period; ++block)
     {
         buffer.clear();
         processor->processBlock (buffer, midi);
         if (block >= settle)
-            glide.push_back ((float) (processor->engine.getCurrentTime() * sampleRate));
+        {
+            glide.times.push_back ((float) (processor->engine.getCurrentTime() * sampleRate));
+            glide.steps.push_back (processor->engine.getCurrentSteps());
+        }
     }
 
     return glide;
@@ -420,24 +431,30 @@ int main (int argc, char** argv)
     {
         if (onlyMask != 0 ? row.mask == onlyMask : (all || row.mask == 7u))
         {
-            // The three LFOs glide the time: the floor of those reads is measured in turns with them.
-            std::unique_ptr<GlideFloor> glideFloor;
+            // The three LFOs glide the time: the floor of those reads is measured in turns with
+            // them, once with the step count held at 64 and once moving as the end point moves it.
+            std::unique_ptr<GlideFloor> glideFloor, stepFloor;
             if (row.mask == 7u)
             {
                 const auto glide = recordGlide();
                 float fastest = 0.0f;
-                for (size_t i = 1; i < glide.size(); ++i)
-                    fastest = std::max (fastest, std::abs (glide[i] - glide[i - 1]) / 8.0f);
-                const auto range = std::minmax_element (glide.begin(), glide.end());
-                std::printf ("  (the glide: %.3f .. %.3f s, the echo time changing by up to %.2f samples per sample)\n",
-                             *range.first / sampleRate, *range.second / sampleRate, fastest);
-                glideFloor = std::make_unique<GlideFloor> (glide, 0.5f, 64, floorLookahead);
+                for (size_t i = 1; i < glide.times.size(); ++i)
+                    fastest = std::max (fastest, std::abs (glide.times[i] - glide.times[i - 1]) / 8.0f);
+                const auto range = std::minmax_element (glide.times.begin(), glide.times.end());
+                const auto stepRange = std::minmax_element (glide.steps.begin(), glide.steps.end());
+                std::printf ("  (the glide: %.3f .. %.3f s, the echo time changing by up to %.2f samples per sample;"
+                             " %.1f .. %.1f steps)\n",
+                             *range.first / sampleRate, *range.second / sampleRate, fastest, *stepRange.first, *stepRange.second);
+                glideFloor = std::make_unique<GlideFloor> (glide.times, std::vector<float> {}, 0.5f, 64, floorLookahead);
+                stepFloor = std::make_unique<GlideFloor> (glide.times, glide.steps, 0.5f, 64, floorLookahead);
             }
 
-            const auto comparison = compareWithoutLfos (row.mask, runs, seconds, true, [&glideFloor, seconds]
+            const auto comparison = compareWithoutLfos (row.mask, runs, seconds, true, [&glideFloor, &stepFloor, seconds]
                                                         {
                                                             if (glideFloor != nullptr)
                                                                 glideFloor->measureOneRun (seconds, sampleRate, blockSize);
+                                                            if (stepFloor != nullptr)
+                                                                stepFloor->measureOneRun (seconds, sampleRate, blockSize);
                                                         });
             const auto& with = comparison.with;
             ratio = comparison.ratio;
@@ -446,10 +463,13 @@ int main (int argc, char** argv)
             if (glideFloor != nullptr)
             {
                 const double floorNs = glideFloor->getMedianNsPerFrame();
+                const double stepFloorNs = stepFloor->getMedianNsPerFrame();
                 floorRatio = with.nsPerFrame / floorNs;
                 std::printf ("%-58s %9.2f %8s\n", "  floor: the same gliding reads alone, prefetched", floorNs, "");
                 std::printf ("%-58s %9s %8.2f   (%.0f MiB ring, %d groups ahead)\n", "  three LFOs against the floor", "",
                              floorRatio, (double) glideFloor->getRingBytes() / 1048576.0, floorLookahead);
+                std::printf ("%-58s %9.2f %8s\n", "  floor with the steps moving as the end point moves them", stepFloorNs, "");
+                std::printf ("%-58s %9s %8.2f\n", "  three LFOs against that floor", "", with.nsPerFrame / stepFloorNs);
             }
         }
     }

@@ -107,6 +107,7 @@ public:
     int getValidFrames() const noexcept { return validFrames; }
     float getGateValue() const noexcept { return gate.getCurrentValue(); }
     double getCurrentTime() const noexcept { return currentTime; }
+    float getCurrentSteps() const noexcept { return stepsSmoother.getCurrentValue(); }
     const TapPosition& getForwardPosition (int tap) const noexcept { return forwardPositions[(size_t) tap]; }
     const TapPosition& getMirrorPosition (int tap) const noexcept { return mirrorPositions[(size_t) tap]; }
 
