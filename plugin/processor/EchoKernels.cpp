@@ -97,21 +97,34 @@ QV_ALWAYS_INLINE Vec select (Mask condition, Vec whenTrue, Vec whenFalse) noexce
     return condition ? whenTrue : whenFalse;
 }
 
-/** Whether any lane is non-zero: halves, quarters and pairs folded onto lane 0, which GCC keeps
-    in registers where a loop over the lanes extracts each one. */
-QV_ALWAYS_INLINE bool anyLane (Mask values) noexcept
+/** The bits set in any lane: halves, quarters and pairs folded onto lane 0, which GCC keeps in
+    registers where a loop over the lanes extracts each one. Several conditions, each masked to
+    a bit of its own, are asked in one fold: the fold costs more than the conditions. */
+QV_ALWAYS_INLINE uint32_t bitsInAnyLane (Mask values) noexcept
 {
     values |= __builtin_shufflevector (values, values, 4, 5, 6, 7, 0, 1, 2, 3);
     values |= __builtin_shufflevector (values, values, 2, 3, 0, 1, 6, 7, 4, 5);
     values |= __builtin_shufflevector (values, values, 1, 0, 3, 2, 5, 4, 7, 6);
-    return values[0] != 0;
+    return (uint32_t) values[0];
 }
 
-/** Whether eight frame positions lie in one block of the ring. */
-QV_ALWAYS_INLINE bool sameBlock (Mask frames) noexcept
+/** Whether any lane is non-zero. */
+QV_ALWAYS_INLINE bool anyLane (Mask values) noexcept
+{
+    return bitsInAnyLane (values) != 0;
+}
+
+/** The lanes whose frame position lies in another block of the ring than lane 0's. */
+QV_ALWAYS_INLINE Mask otherBlockLanes (Mask frames) noexcept
 {
     const Mask blocks = frames >> 14;
-    return ! anyLane (blocks != __builtin_shufflevector (blocks, blocks, 0, 0, 0, 0, 0, 0, 0, 0));
+    return blocks != __builtin_shufflevector (blocks, blocks, 0, 0, 0, 0, 0, 0, 0, 0);
+}
+
+/** The lanes that keep eight reads from being loaded from one block: another block, or silent (-1). */
+QV_ALWAYS_INLINE Mask scatteredReadLanes (Mask frames) noexcept
+{
+    return otherBlockLanes (frames) | (frames < 0);
 }
 
 template <bool interpolated>
@@ -300,9 +313,11 @@ QV_ALWAYS_INLINE Positions positionsOf (Vec distance, float maxReadDistance) noe
 }
 
 /** Frame positions of eight reads. A read lying wholly beyond the valid history is silent and
-    gets -1; false when a read is partly valid or crosses a block edge. */
+    gets -1; answers the lanes whose read is partly valid or crosses a block edge, which the
+    group cannot take. */
 template <typename Ring>
-QV_ALWAYS_INLINE bool framePositions (const Ring& run, const Positions& positions, Mask writePositions, Mask valid, Mask& frames) noexcept
+QV_ALWAYS_INLINE Mask unusableFramePositions (const Ring& run, const Positions& positions, Mask writePositions, Mask valid,
+                                              Mask& frames) noexcept
 {
     const Mask whole = positions.whole;
     Mask framePos = writePositions - whole;
@@ -315,22 +330,21 @@ QV_ALWAYS_INLINE bool framePositions (const Ring& run, const Positions& position
     const Mask interpolated = positions.fraction != 0.0f;
     const Mask silent = interpolated ? (whole - 1 > valid) : (whole > valid);
 
-    if (anyLane ((usable | silent) == 0))
-        return false;
-
     const Mask none = Mask {} - 1;
     frames = silent ? none : framePos;
-    return true;
+    return (usable | silent) == 0;
 }
 
 /** Interpolates eight reads: each lane's four frames (eight floats) are loaded as one row and
-    the rows turned into columns, so that every lane computes w0 y0 + w1 y1 + w2 y2 + w3 y3. */
-QV_ALWAYS_INLINE void interpolateRows (float* const* slots, Mask frames, const Positions& positions, Vec& left, Vec& right) noexcept
+    the rows turned into columns, so that every lane computes w0 y0 + w1 y1 + w2 y2 + w3 y3.
+    oneBlock: no lane of scatteredReadLanes (frames), worked out by the caller. */
+QV_ALWAYS_INLINE void interpolateRows (float* const* slots, Mask frames, const Positions& positions, bool oneBlock, Vec& left,
+                                       Vec& right) noexcept
 {
     static const float silence[8] {};
     Vec rows[8];
 
-    if (sameBlock (frames) && ! anyLane (frames < 0))
+    if (oneBlock)
     {
         // Eight nearby reads, the usual case: one look-up of the block for all of them.
         const float* block = slots[frames[0] >> 14];
@@ -391,11 +405,11 @@ QV_ALWAYS_INLINE int movingLookahead (int runFrames) noexcept
     return runFrames <= 8 ? 8 : 16;
 }
 
-/** Asks for the rows that eight reads moving as they do now will need `ahead` samples later.
+/** Where the rows start that eight reads moving as they do now will need `ahead` samples later.
     The distances go on along the group's own slope, which a glide or a ramp keeps from one
     group to the next; where they turn, a few rows come in for nothing. */
 template <typename Ring>
-QV_ALWAYS_INLINE void prefetchAhead (const Ring& run, const Positions& positions, Mask writePositions, int ahead) noexcept
+QV_ALWAYS_INLINE Mask aheadRowStarts (const Ring& run, const Positions& positions, Mask writePositions, int ahead) noexcept
 {
     const Vec slope = splat ((positions.distance[7] - positions.distance[0]) * (1.0f / 7.0f));
     const Vec later = positions.distance + slope * splat ((float) ahead);
@@ -406,13 +420,19 @@ QV_ALWAYS_INLINE void prefetchAhead (const Ring& run, const Positions& positions
     // at a block edge, so one wrap either way brings each into it.
     Mask rowStart = writePositions + (ahead - 2) - __builtin_convertvector (clamped, Mask);
     rowStart = rowStart < 0 ? rowStart + run.ringFrames : rowStart;
-    rowStart = rowStart >= run.ringFrames ? rowStart - run.ringFrames : rowStart;
+    return rowStart >= run.ringFrames ? rowStart - run.ringFrames : rowStart;
+}
 
+/** Asks for the rows from these frames on; oneBlock: no lane of otherBlockLanes (rowStart), worked
+    out by the caller. */
+template <typename Ring>
+QV_ALWAYS_INLINE void prefetchRows (const Ring& run, Mask rowStart, bool oneBlock) noexcept
+{
     // A slot without a block yet holds null: the addresses are then near 0, which a prefetch
     // ignores, and computed as integers so that no null pointer is offset.
     const Mask offsets = (int32_t) (2 * sizeof (float)) * (rowStart & 16383);
 
-    if (sameBlock (rowStart))
+    if (oneBlock)
     {
         const auto block = reinterpret_cast<uintptr_t> (run.slots[rowStart[0] >> 14]);
         for (int lane = 0; lane < 8; ++lane)
@@ -446,11 +466,6 @@ QV_ALWAYS_INLINE void prefetchConsecutive (const Ring& run, Mask frames, int ahe
     const auto row = block + (uintptr_t) (2 * sizeof (float)) * (uintptr_t) (first & 16383);
     __builtin_prefetch (reinterpret_cast<const void*> (row));
     __builtin_prefetch (reinterpret_cast<const void*> (row + 11 * 2 * sizeof (float) - 1));
-}
-
-QV_ALWAYS_INLINE bool hasLaneAtLeast (Mask values, int32_t bound) noexcept
-{
-    return anyLane (values >= bound);
 }
 
 QV_ALWAYS_INLINE Vec evenLanes (const float* pairsOfEight) noexcept
@@ -633,15 +648,22 @@ QV_ALWAYS_INLINE bool readMovingEight (const MovingReads& reads, int first, int 
     std::memcpy (&valid, reads.valid + first, sizeof (valid));
     const Mask writePositions = lanes + (reads.firstWritePos + first);
     Mask frames;
+    const Mask unusable = unusableFramePositions (reads, positions, writePositions, valid, frames);
+    const Mask ahead = aheadRowStarts (reads, positions, writePositions, lookahead);
 
-    if (! framePositions (reads, positions, writePositions, valid, frames))
+    // Every test of the group in one fold of the lanes.
+    constexpr int32_t cannotTake = 1, sounds = 2, scattered = 4, aheadSplit = 8;
+    const uint32_t found = bitsInAnyLane ((unusable & cannotTake) | ((frames >= 0) & sounds) | (scatteredReadLanes (frames) & scattered)
+                                          | (otherBlockLanes (ahead) & aheadSplit));
+
+    if ((found & cannotTake) != 0)
         return false;
 
-    prefetchAhead (reads, positions, writePositions, lookahead);
+    prefetchRows (reads, ahead, (found & aheadSplit) == 0);
 
     Vec left {}, right {};
-    if (hasLaneAtLeast (frames, 0))
-        interpolateRows (reads.slots, frames, positions, left, right);
+    if ((found & sounds) != 0)
+        interpolateRows (reads.slots, frames, positions, (found & scattered) == 0, left, right);
 
     low = __builtin_shufflevector (left, right, 0, 8, 1, 9, 2, 10, 3, 11);
     high = __builtin_shufflevector (left, right, 4, 12, 5, 13, 6, 14, 7, 15);
@@ -726,15 +748,10 @@ QV_VECTOR_CLONES uint64_t accumulateMovingTap (const MovingTapRun& run, bool& lo
         const auto forward = run.forwardFixed ? fixedForward
                                               : positionsOf (((tapNumber + push) * quarter + one) * delay, run.maxReadDistance);
         Mask forwardFrames;
-
-        if (! framePositions (run, forward, writePositions, valid, forwardFrames))
-        {
-            skipped |= (uint64_t) 1 << group;
-            continue;
-        }
+        Mask unusable = unusableFramePositions (run, forward, writePositions, valid, forwardFrames);
 
         Positions mirror {};
-        Mask mirrorFrames {};
+        Mask mirrorFrames = Mask {} - 1;
 
         if (run.withMirror)
         {
@@ -746,40 +763,55 @@ QV_VECTOR_CLONES uint64_t accumulateMovingTap (const MovingTapRun& run, bool& lo
             const Vec swingPush = half * swing * select (even < odd, even, odd);
             const Vec mirrorPush = select (swing != zero, swingPush, zero);
             mirror = positionsOf (((mirrored + mirrorPush) * quarter + one) * delay + load (run.patterns + first), run.maxReadDistance);
-
-            if (! framePositions (run, mirror, writePositions, valid, mirrorFrames))
-            {
-                skipped |= (uint64_t) 1 << group;
-                continue;
-            }
+            unusable |= unusableFramePositions (run, mirror, writePositions, valid, mirrorFrames);
         }
 
-        if (! hasLaneAtLeast (forwardFrames, 0) && ! (run.withMirror && hasLaneAtLeast (mirrorFrames, 0)))
+        // Where the rows a little ahead lie; a fixed forward read asks for its frames itself.
+        const Mask forwardAhead = run.forwardFixed ? Mask {} : aheadRowStarts (run, forward, writePositions, lookahead);
+        const Mask mirrorAhead = run.withMirror ? aheadRowStarts (run, mirror, writePositions, lookahead) : Mask {};
+
+        // Every test of the group in one fold of the lanes.
+        constexpr int32_t cannotTake = 1, sounds = 2, forwardScattered = 4, mirrorScattered = 8, forwardAheadSplit = 16,
+                          mirrorAheadSplit = 32;
+        const uint32_t found = bitsInAnyLane ((unusable & cannotTake) | (((forwardFrames >= 0) | (mirrorFrames >= 0)) & sounds)
+                                              | (scatteredReadLanes (forwardFrames) & forwardScattered)
+                                              | (scatteredReadLanes (mirrorFrames) & mirrorScattered)
+                                              | (otherBlockLanes (forwardAhead) & forwardAheadSplit)
+                                              | (otherBlockLanes (mirrorAhead) & mirrorAheadSplit));
+
+        if ((found & cannotTake) != 0)
+        {
+            skipped |= (uint64_t) 1 << group;
+            continue;
+        }
+
+        if ((found & sounds) == 0)
             continue; // every read of the group is silent: the tap adds nothing
 
         // A fixed forward read whose eight frames lie in one block is read as consecutive frames.
-        const bool consecutive = run.forwardFixed && sameBlock (forwardFrames) && ! anyLane (forwardFrames < 0);
+        const bool forwardInOneBlock = (found & forwardScattered) == 0;
+        const bool consecutive = run.forwardFixed && forwardInOneBlock;
 
         if (consecutive)
             prefetchConsecutive (run, forwardFrames, lookahead);
-        else
-            prefetchAhead (run, forward, writePositions, lookahead);
+        else if (! run.forwardFixed)
+            prefetchRows (run, forwardAhead, (found & forwardAheadSplit) == 0);
 
         if (run.withMirror)
-            prefetchAhead (run, mirror, writePositions, lookahead);
+            prefetchRows (run, mirrorAhead, (found & mirrorAheadSplit) == 0);
 
         Vec left, right;
         if (consecutive)
             interpolateConsecutive (run.slots, forwardFrames, forward, left, right);
         else
-            interpolateRows (run.slots, forwardFrames, forward, left, right);
+            interpolateRows (run.slots, forwardFrames, forward, forwardInOneBlock, left, right);
 
         const int m = 2 * first;
 
         if (run.withMirror)
         {
             Vec mirrorLeft, mirrorRight;
-            interpolateRows (run.slots, mirrorFrames, mirror, mirrorLeft, mirrorRight);
+            interpolateRows (run.slots, mirrorFrames, mirror, (found & mirrorScattered) == 0, mirrorLeft, mirrorRight);
             const Vec gain = evenLanes (run.mirrorGainPairs + m);
             left = select (gain != 0.0f, left + mirrorLeft * gain, left);
             right = select (gain != 0.0f, right + mirrorRight * gain, right);
