@@ -1369,15 +1369,16 @@ QV_VECTOR_CLONES uint32_t rampingGroups (const LevelRamps& ramps, int sounding) 
 {
     const Mask zero {};
     const Mask lanes { 0, 1, 2, 3, 4, 5, 6, 7 };
-    uint32_t groups = 0;
+    Mask bits {};
 
+    // Each group's lanes marked with its own bit, and all folded at once.
     for (int group = 0; group < 8; ++group)
     {
         const Mask running = (loadMask (ramps.countdown + 8 * group) > zero) & (lanes + 8 * group < sounding);
-        groups |= anyLane (running) ? 1u << group : 0u;
+        bits |= running & (1 << group);
     }
 
-    return groups;
+    return bitsInAnyLane (bits);
 }
 
 QV_VECTOR_CLONES int stepLevelRamps (LevelRamps& ramps, uint32_t groups, float* rows, int rowStride, int start, int frames,
@@ -1424,14 +1425,17 @@ QV_VECTOR_CLONES int stepLevelRamps (LevelRamps& ramps, uint32_t groups, float* 
             firstGroup = false;
         }
 
+        // The first sample at which the audible taps change: each sample's lanes marked with its
+        // own bit, and all folded at once.
         int taken = count;
-        for (int j = 0; j < count && ! firstGroup; ++j)
+        if (! firstGroup)
         {
-            if (anyLane (differs[j]))
-            {
-                taken = j;
-                break;
-            }
+            Mask bits {};
+            for (int j = 0; j < count; ++j)
+                bits |= differs[j] & (1 << j);
+
+            if (const uint32_t changed = bitsInAnyLane (bits); changed != 0)
+                taken = __builtin_ctz (changed);
         }
 
         for (uint32_t visit = groups; visit != 0; visit &= visit - 1)
