@@ -35,16 +35,16 @@ int samplesFor (double seconds, double rate) noexcept
 }
 
 /** The farthest distance any read can reach with these settings, in frames. */
-double historyDemand (const EchoSnapshot& snapshot, int32_t snapshotSteps, double rate) noexcept
+double historyDemand (float echoTime, int32_t snapshotSteps, double rate) noexcept
 {
     const int steps = std::clamp (snapshotSteps, 1, 64);
-    const double time = clampSafe (snapshot.time, 0.001f, 32.0f);
+    const double time = clampSafe (echoTime, 0.001f, 32.0f);
     return ((2.0 * steps - 0.5) * 0.25 + 1.0) * time * rate;
 }
 
 double historyDemand (const EchoSnapshot& snapshot, double rate) noexcept
 {
-    return historyDemand (snapshot, snapshot.steps, rate);
+    return historyDemand (snapshot.time, snapshot.steps, rate);
 }
 
 /** Catmull-Rom weights of the points at distances d - 1, d, d + 1 and d + 2 for fraction t.
@@ -350,17 +350,19 @@ void EchoEngine::process (juce::AudioBuffer<float>& buffer, int start, int count
 
     if (points != nullptr && numPoints > 0)
     {
-        // A point that moves the taps starts a piece as a new call would; one at the call's
-        // start, or out of order, would make a piece of no samples: such calls go piece by piece.
-        bool tapPoints = false, rising = true;
+        // A point that moves the taps or the time starts a piece as a new call would; one at the
+        // call's start, or out of order, would make a piece of no samples: such calls go piece by
+        // piece, as do times that would not glide but crossfade.
+        bool piecePoints = false, timePoints = false, rising = true;
 
         for (int n = 0; n < numPoints; ++n)
         {
-            tapPoints = tapPoints || movesTaps (points[n]);
+            piecePoints = piecePoints || movesTaps (points[n]) || points[n].time > 0.0f;
+            timePoints = timePoints || points[n].time > 0.0f;
             rising = rising && points[n].offset > (n > 0 ? points[n - 1].offset : 0) && points[n].offset < count;
         }
 
-        if (tapPoints && ! rising)
+        if ((piecePoints && ! rising) || (timePoints && ! (snapshot.glideBaseTime > 0.0f)))
         {
             processPieceByPiece (buffer, start, count, snapshot, points, numPoints);
             return;
@@ -411,6 +413,7 @@ void EchoEngine::process (juce::AudioBuffer<float>& buffer, int start, int count
     call.points = points;
     call.numPoints = points != nullptr ? std::max (numPoints, 0) : 0;
     call.pieceLevels = snapshot.levels;
+    call.pieceTime = clampSafe (snapshot.time, 0.001f, 32.0f);
 
     call.count = count;
     prepareCall (call, snapshot);
@@ -456,22 +459,46 @@ void EchoEngine::process (juce::AudioBuffer<float>& buffer, int start, int count
 
 void EchoEngine::takeOutputPoints (CallState& call, int index) noexcept
 {
-    // What a new call with these values would do first: retarget the three smoothers.
     for (; call.nextPoint < call.numPoints && call.points[call.nextPoint].offset <= index; ++call.nextPoint)
     {
         const auto& point = call.points[call.nextPoint];
-        toneSmoother.setTargetValue (clampSafe (point.tone, 0.0f, 1.0f));
-        mixSmoother.setTargetValue (clampSafe (point.mix, 0.0f, 1.0f));
-        duckingSmoother.setTargetValue (clampSafe (point.ducking, 0.0f, 1.0f));
+        const int stepsBefore = call.stepsTarget;
+        const float timeBefore = call.pieceTime;
+        retargetOutputStageAndTime (call, point);
 
         if (movesTaps (point))
             retargetTaps (call, point, index);
+
+        if (call.stepsTarget != stepsBefore || call.pieceTime != timeBefore)
+            requestHistoryOfPiece (call);
     }
 }
 
-int EchoEngine::samplesBeforeNextPoint (const CallState& call, int index) const noexcept
+void EchoEngine::retargetOutputStageAndTime (CallState& call, const OutputPoint& point) noexcept
 {
-    return call.nextPoint < call.numPoints ? std::max (1, call.points[call.nextPoint].offset - index) : call.count - index;
+    toneSmoother.setTargetValue (clampSafe (point.tone, 0.0f, 1.0f));
+    mixSmoother.setTargetValue (clampSafe (point.mix, 0.0f, 1.0f));
+    duckingSmoother.setTargetValue (clampSafe (point.ducking, 0.0f, 1.0f));
+
+    // The call glides (process sends other calls piece by piece): a new call with the same glide
+    // base would only head for the new time.
+    if (point.time > 0.0f)
+    {
+        call.pieceTime = clampSafe (point.time, 0.001f, 32.0f);
+        targetTime = (double) call.pieceTime;
+    }
+}
+
+bool EchoEngine::movesTime (const OutputPoint& point) const noexcept
+{
+    return point.time > 0.0f && (double) clampSafe (point.time, 0.001f, 32.0f) != targetTime;
+}
+
+void EchoEngine::requestHistoryOfPiece (CallState& call) noexcept
+{
+    history.requestFrames (call.snapshot->active ? historyDemand (call.pieceTime, call.stepsTarget, sampleRate) + 4.0 : 4.0,
+                           offlineRendering);
+    call.capacity = (std::max (history.getAvailableBlocks(), 1) - 1) * blockFrames;
 }
 
 bool EchoEngine::outputPointsMove (const CallState& call, int index, int length) const noexcept
@@ -492,12 +519,13 @@ bool EchoEngine::outputPointsMove (const CallState& call, int index, int length)
     return false;
 }
 
-int EchoEngine::samplesBeforeNextTapPoint (const CallState& call, int index, bool crossLevels) const noexcept
+int EchoEngine::samplesBeforeNextTapPoint (const CallState& call, int index, bool crossLevels, bool crossTime) const noexcept
 {
     for (int n = call.nextPoint; n < call.numPoints; ++n)
     {
         const auto& point = call.points[n];
-        const bool barrier = crossLevels ? (point.steps > 0 && std::clamp (point.steps, 1, 64) != call.stepsTarget) : movesTaps (point);
+        const bool barrier = (crossLevels ? (point.steps > 0 && std::clamp (point.steps, 1, 64) != call.stepsTarget) : movesTaps (point))
+                             || (! crossTime && movesTime (point));
 
         if (barrier)
             return std::max (1, point.offset - index);
@@ -513,12 +541,6 @@ void EchoEngine::retargetTaps (CallState& call, const OutputPoint& point, int in
 
     if (point.levels != nullptr)
         call.pieceLevels = point.levels;
-
-    if (steps != call.stepsTarget)
-    {
-        history.requestFrames (call.snapshot->active ? historyDemand (*call.snapshot, steps, sampleRate) + 4.0 : 4.0, offlineRendering);
-        call.capacity = (std::max (history.getAvailableBlocks(), 1) - 1) * blockFrames;
-    }
 
     alignas (32) float levelTargets[maxTaps];
     echokernels::limitLevels (call.pieceLevels, steps, levelTargets);
@@ -575,6 +597,9 @@ void EchoEngine::processPieceByPiece (juce::AudioBuffer<float>& buffer, int star
 
             if (point.levels != nullptr)
                 std::memcpy (piece.levels, point.levels, sizeof (piece.levels));
+
+            if (point.time > 0.0f)
+                piece.time = point.time;
         }
 
         from = to;
@@ -1275,7 +1300,7 @@ int EchoEngine::renderRun (CallState& call, int index, int available, bool& gate
     // It stops before a point that moves the taps, which would change what it takes as settled,
     // unless the levels ramp anyway: then only a new step count stops it.
     if (! crossfading && isSteady (call))
-        if (const int rendered = renderSteadyRun (call, index, std::min (available, samplesBeforeNextTapPoint (call, index, levelRamp)),
+        if (const int rendered = renderSteadyRun (call, index, std::min (available, samplesBeforeNextTapPoint (call, index, levelRamp, false)),
                                                   levelRamp);
             rendered > 0)
             return rendered;
@@ -1284,9 +1309,10 @@ int EchoEngine::renderRun (CallState& call, int index, int available, bool& gate
     const bool levelsFresh = index == call.levelsFreshAt;
     auto& run = scratch;
     const int firstWritePos = writePos;
-    // While levels ramp anyway, a run goes on through points that only retarget them and the
-    // output stage; a new step count moves the sides and the pattern and ends it.
-    const int beforePoint = levelRamp ? samplesBeforeNextTapPoint (call, index, true) : samplesBeforeNextPoint (call, index);
+    // A run goes on through points that retarget the output stage and the time, and while levels
+    // ramp anyway through those that only retarget them; a new step count moves the sides and the
+    // pattern and ends it.
+    const int beforePoint = samplesBeforeNextTapPoint (call, index, levelRamp, true);
     int limit = std::min ({ available, beforePoint, levelRamp ? maxLevelRun : maxRunLength, blockFrames - (writePos & blockMask) });
     int levelSteps = 0;
 
@@ -1316,13 +1342,14 @@ int EchoEngine::renderRun (CallState& call, int index, int available, bool& gate
 
     while (length < limit)
     {
-        // What a new call at a point crossed here does first: retarget the output stage.
+        // What a new call at a point crossed here does first; its taps wait for takeCrossedTapPoints.
         for (; pointCursor < call.numPoints && call.points[pointCursor].offset <= index + length; ++pointCursor)
         {
-            const auto& point = call.points[pointCursor];
-            toneSmoother.setTargetValue (clampSafe (point.tone, 0.0f, 1.0f));
-            mixSmoother.setTargetValue (clampSafe (point.mix, 0.0f, 1.0f));
-            duckingSmoother.setTargetValue (clampSafe (point.ducking, 0.0f, 1.0f));
+            const float timeBefore = call.pieceTime;
+            retargetOutputStageAndTime (call, call.points[pointCursor]);
+
+            if (call.pieceTime != timeBefore)
+                requestHistoryOfPiece (call);
         }
 
         const SampleFrame frame = beginSample (call, first + length);

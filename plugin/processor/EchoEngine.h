@@ -69,9 +69,10 @@ public:
     void releaseMemory();
 
     /** A change within one process call: from `offset` samples after the call's start on, the
-        output stage heads for this tone, mix and ducking, and the taps for these levels and this
-        step count, as if a new process call with them (and the call's snapshot otherwise) began
-        there. Levels and steps left out keep those of the piece before. */
+        output stage heads for this tone, mix and ducking, the taps for these levels and this
+        step count, and a gliding time for this time, as if a new process call with them (and the
+        call's snapshot otherwise) began there. Levels, steps and time left out keep those of the
+        piece before. */
     struct OutputPoint
     {
         int offset = 0;
@@ -80,6 +81,9 @@ public:
         int32_t steps = 0;
         /** The piece's 64 tap levels; null keeps those of the piece before. */
         const float* levels = nullptr;
+        /** The piece's echo time in seconds, only while the call's time glides (the snapshot has a
+            glide base); 0 keeps the one of the piece before. */
+        float time = 0.0f;
     };
 
     /** Renders count samples from start, in place. Cheap to call for short pieces. */
@@ -161,8 +165,9 @@ private:
         const OutputPoint* points = nullptr;
         int numPoints = 0;
         int nextPoint = 0;
-        /** The levels of the current piece (the snapshot's or a point's). */
+        /** The levels and the echo time of the current piece (the snapshot's or a point's). */
         const float* pieceLevels = nullptr;
+        float pieceTime = 1.0f;
         /** The sample whose level update a piece start has made already. */
         int levelsFreshAt = 0;
     };
@@ -213,14 +218,19 @@ private:
     int renderRun (CallState& call, int index, int available, bool& gateEnded) noexcept;
     /** Retargets tone, mix and ducking, and the taps, for the points at or before the call's sample index. */
     void takeOutputPoints (CallState& call, int index) noexcept;
-    /** Samples from index up to the next output point (or the call's end). */
-    int samplesBeforeNextPoint (const CallState& call, int index) const noexcept;
     /** Samples from index up to the next point that moves the taps (any with levels or steps, or
-        with crossLevels only one with another step count), or the call's end. */
-    int samplesBeforeNextTapPoint (const CallState& call, int index, bool crossLevels) const noexcept;
+        with crossLevels only one with another step count) or, unless crossTime, the time; or the
+        call's end. */
+    int samplesBeforeNextTapPoint (const CallState& call, int index, bool crossLevels, bool crossTime) const noexcept;
     /** Whether a point within the run from index over length samples retargets tone, mix or ducking. */
     bool outputPointsMove (const CallState& call, int index, int length) const noexcept;
     static bool movesTaps (const OutputPoint& point) noexcept { return point.levels != nullptr || point.steps > 0; }
+    /** What a new call does first at a point: retargets tone, mix and ducking, and a gliding time. */
+    void retargetOutputStageAndTime (CallState& call, const OutputPoint& point) noexcept;
+    /** Whether a point gives a time other than the one the time heads for. */
+    bool movesTime (const OutputPoint& point) const noexcept;
+    /** Asks for the history the current piece's time and step count reach, as a new call does. */
+    void requestHistoryOfPiece (CallState& call) noexcept;
     /** What a new process call does to the taps at a point that gives levels or steps. */
     void retargetTaps (CallState& call, const OutputPoint& point, int index) noexcept;
     /** Points that break the rules (offsets not rising inside the call): rendered piece by piece. */

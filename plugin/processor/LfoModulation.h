@@ -74,8 +74,9 @@ bool isSameEchoSnapshot (const EchoSnapshot& a, const EchoSnapshot& b) noexcept;
     snapshots in one call, with an output point where those change. */
 bool isSameEchoSnapshotBesidesOutputStage (const EchoSnapshot& a, const EchoSnapshot& b) noexcept;
 
-/** Every field equal bit for bit except tone, mix, ducking, the tap levels and the step count: the
-    engine renders pieces with such snapshots in one call, with a point where those change. */
+/** Every field equal bit for bit except tone, mix, ducking, the tap levels, the step count and,
+    while it glides from the same base, the time: the engine renders pieces with such snapshots in
+    one call, with a point where those change. */
 bool isSameEchoSnapshotBesidesPoints (const EchoSnapshot& a, const EchoSnapshot& b) noexcept;
 
 /** An LFO's rate in Hz: its plain rate, or with sync on the tempo division of its normalised rate at

@@ -159,9 +159,9 @@ void QuorleVorlProcessor::renderLfoBlock (juce::AudioBuffer<float>& buffer, int 
     // Consecutive pieces whose modulated snapshots are identical go to the engine as one call: the
     // engine renders a stretch alike however it is cut, and a flat stretch of a shape, a time on the
     // same millisecond or an unchanged end point then costs one call instead of one per 8 samples.
-    // Pieces that differ only in tone, mix, ducking, tap levels and step count go as one call too,
-    // with a point for each change, so that the taps are read over the whole stretch and the
-    // engine's per-call set-up runs once.
+    // Pieces that differ only in tone, mix, ducking, tap levels, step count and a gliding time go
+    // as one call too, with a point for each change, so that the taps are read over the whole
+    // stretch and the engine's per-call set-up runs once.
     EchoSnapshot pending, latest;
     int pendingStart = 0, pendingLength = 0, numPoints = 0;
     // Flat stretches of a shape repeat the same inputs, and the same inputs make the same snapshot.
@@ -205,6 +205,9 @@ void QuorleVorlProcessor::renderLfoBlock (juce::AudioBuffer<float>& buffer, int 
 
                                if (modulated.steps != latest.steps)
                                    point.steps = modulated.steps;
+
+                               if (modulated.time != latest.time)
+                                   point.time = modulated.time;
 
                                if (std::memcmp (modulated.levels, latest.levels, sizeof (modulated.levels)) != 0)
                                {

@@ -1082,8 +1082,8 @@ TEST (EchoEngine, OutputDoesNotDependOnHowBlocksAreCut)
 namespace
 {
 /** Tone, mix and ducking (which: 1, 2, 4) as an LFO moves them, the tap levels under a moving
-    window that raises and silences them (8) and the step count crossing whole numbers (16), with
-    new values from sample `at` on. */
+    window that raises and silences them (8), the step count crossing whole numbers (16) and the
+    time gliding around its base (32), with new values from sample `at` on. */
 void moveOutputStage (EchoSnapshot& snapshot, int at, int which)
 {
     const float phase = (float) (at / 8) * 0.011f;
@@ -1111,6 +1111,14 @@ void moveOutputStage (EchoSnapshot& snapshot, int at, int which)
 
     if (which & 16)
         snapshot.steps = std::clamp ((int) std::nearbyint ((float) snapshot.steps * (0.6f + 0.45f * std::sin (0.5f * phase))), 1, 64);
+
+    if (which & 32)
+    {
+        // Held for a few pieces now and then, as a time on the same millisecond is.
+        if (snapshot.glideBaseTime <= 0.0f)
+            snapshot.glideBaseTime = snapshot.time;
+        snapshot.time *= 1.0f + 0.3f * std::sin (0.8f * (float) (at / 40) * 0.055f);
+    }
 }
 
 /** The end of the piece that starts at `at`: pieces of 8 samples, and pieces of 1 to 7 samples
@@ -1165,6 +1173,9 @@ void renderWithMovingOutput (EchoEngine& engine, Signal& signal, const std::vect
 
                 if (moved.steps != latest.steps)
                     point.steps = moved.steps;
+
+                if (moved.time != latest.time)
+                    point.time = moved.time;
 
                 if (std::memcmp (moved.levels, latest.levels, sizeof (moved.levels)) != 0)
                 {
@@ -1261,7 +1272,8 @@ INSTANTIATE_TEST_SUITE_P (Moving, EchoEngineMovingOutput,
                           ::testing::Values (MovingOutput { "Tone", 1 }, MovingOutput { "Mix", 2 },
                                              MovingOutput { "ToneMixAndDucking", 7 }, MovingOutput { "TapLevels", 8 },
                                              MovingOutput { "Steps", 16 }, MovingOutput { "TapLevelsAndSteps", 24 },
-                                             MovingOutput { "Everything", 31 }),
+                                             MovingOutput { "Everything", 31 }, MovingOutput { "Time", 32 },
+                                             MovingOutput { "TimeTapLevelsAndSteps", 56 }),
                           [] (const auto& info) { return std::string (info.param.name); });
 
 TEST (EchoEngine, OutputPointsRenderOneChannelAsOneCallPerPiece)
