@@ -1295,10 +1295,11 @@ TEST (EchoEngine, OutputPointsRenderOneChannelAsOneCallPerPiece)
     }
 }
 
-TEST (EchoEngine, TapPointsAtTheCallsStartOrOutOfOrderRenderAsTheirPieces)
+TEST (EchoEngine, PointsThatCannotShareACallRenderAsTheirPieces)
 {
     // Points at 0, twice at the same place and beyond the call make pieces of no samples, which
-    // change nothing; the pieces between are rendered as their own calls.
+    // change nothing; a time in a call that does not glide would crossfade. The pieces between
+    // are rendered as their own calls.
     auto snapshot = quietSnapshot (0.0031f);
     for (int tap = 0; tap < 64; ++tap)
         snapshot.levels[tap] = 0.1f + 0.012f * (float) tap;
@@ -1311,51 +1312,61 @@ TEST (EchoEngine, TapPointsAtTheCallsStartOrOutOfOrderRenderAsTheirPieces)
     loud.fill (0.9f);
 
     const int blockSize = 300;
-    const std::vector<EchoEngine::OutputPoint> points { { 0, 0.2f, 0.4f, 0.0f, 20, quiet.data() },
-                                                        { 77, 0.9f, 0.6f, 0.1f, 0, loud.data() },
-                                                        { 77, 0.3f, 0.5f, 0.2f, 50, nullptr },
-                                                        { 150, 0.6f, 0.5f, 0.2f, 0, quiet.data() },
-                                                        { 400, 0.1f, 0.1f, 0.1f, 3, loud.data() } };
+    const std::vector<EchoEngine::OutputPoint> outOfOrder { { 0, 0.2f, 0.4f, 0.0f, 20, quiet.data() },
+                                                            { 77, 0.9f, 0.6f, 0.1f, 0, loud.data() },
+                                                            { 77, 0.3f, 0.5f, 0.2f, 50, nullptr },
+                                                            { 150, 0.6f, 0.5f, 0.2f, 0, quiet.data(), 0.0047f },
+                                                            { 400, 0.1f, 0.1f, 0.1f, 3, loud.data() } };
+    const std::vector<EchoEngine::OutputPoint> timesWithoutGlide { { 50, 0.2f, 0.4f, 0.0f, 0, nullptr, 0.0047f },
+                                                                   { 120, 0.9f, 0.6f, 0.1f, 30, nullptr },
+                                                                   { 260, 0.3f, 0.5f, 0.2f, 0, nullptr, 0.0023f } };
 
-    auto signal = toneSignal (6000);
-    auto reference = signal;
-    auto engine = preparedEngine (snapshot);
-    auto referenceEngine = preparedEngine (snapshot);
-
-    for (int position = 0; position < signal.size(); position += blockSize)
+    for (const auto* points : { &outOfOrder, &timesWithoutGlide })
     {
-        float* pointers[2] { signal.left().data() + position, signal.right().data() + position };
-        juce::AudioBuffer<float> view (pointers, 2, blockSize);
-        engine->beginBlock (false);
-        engine->process (view, 0, blockSize, snapshot, points.data(), (int) points.size());
+        auto signal = toneSignal (6000);
+        auto reference = signal;
+        auto engine = preparedEngine (snapshot);
+        auto referenceEngine = preparedEngine (snapshot);
 
-        float* referencePointers[2] { reference.left().data() + position, reference.right().data() + position };
-        juce::AudioBuffer<float> referenceView (referencePointers, 2, blockSize);
-        referenceEngine->beginBlock (false);
-        auto piece = snapshot;
-
-        for (size_t n = 0, from = 0; n <= points.size(); ++n)
+        for (int position = 0; position < signal.size(); position += blockSize)
         {
-            const int to = n < points.size() ? std::min (points[n].offset, blockSize) : blockSize;
-            if (to > (int) from)
-                referenceEngine->process (referenceView, (int) from, to - (int) from, piece);
-            from = (size_t) std::max ((int) from, to);
+            float* pointers[2] { signal.left().data() + position, signal.right().data() + position };
+            juce::AudioBuffer<float> view (pointers, 2, blockSize);
+            engine->beginBlock (false);
+            engine->process (view, 0, blockSize, snapshot, points->data(), (int) points->size());
 
-            if (n < points.size())
+            float* referencePointers[2] { reference.left().data() + position, reference.right().data() + position };
+            juce::AudioBuffer<float> referenceView (referencePointers, 2, blockSize);
+            referenceEngine->beginBlock (false);
+            auto piece = snapshot;
+
+            for (size_t n = 0, from = 0; n <= points->size(); ++n)
             {
-                piece.tone = points[n].tone;
-                piece.mix = points[n].mix;
-                piece.ducking = points[n].ducking;
-                if (points[n].steps > 0)
-                    piece.steps = points[n].steps;
-                if (points[n].levels != nullptr)
-                    std::copy_n (points[n].levels, 64, piece.levels);
+                const int to = n < points->size() ? std::min ((*points)[n].offset, blockSize) : blockSize;
+                if (to > (int) from)
+                    referenceEngine->process (referenceView, (int) from, to - (int) from, piece);
+                from = (size_t) std::max ((int) from, to);
+
+                if (n < points->size())
+                {
+                    const auto& point = (*points)[n];
+                    piece.tone = point.tone;
+                    piece.mix = point.mix;
+                    piece.ducking = point.ducking;
+                    if (point.steps > 0)
+                        piece.steps = point.steps;
+                    if (point.levels != nullptr)
+                        std::copy_n (point.levels, 64, piece.levels);
+                    if (point.time > 0.0f)
+                        piece.time = point.time;
+                }
             }
         }
-    }
 
-    EXPECT_EQ (signal.left(), reference.left());
-    EXPECT_EQ (signal.right(), reference.right());
+        const char* which = points == &outOfOrder ? "out of order" : "times without a glide";
+        EXPECT_EQ (signal.left(), reference.left()) << which;
+        EXPECT_EQ (signal.right(), reference.right()) << which;
+    }
 }
 
 TEST (EchoEngine, ALongRunAtOneKilohertzCrossesRingRecyclingAndWrap)
