@@ -405,14 +405,10 @@ QV_ALWAYS_INLINE int movingLookahead (int runFrames) noexcept
     return runFrames <= 8 ? 8 : 16;
 }
 
-/** Where the rows start that eight reads moving as they do now will need `ahead` samples later.
-    The distances go on along the group's own slope, which a glide or a ramp keeps from one
-    group to the next; where they turn, a few rows come in for nothing. */
+/** Where the rows start of eight reads at these distances `ahead` samples later. */
 template <typename Ring>
-QV_ALWAYS_INLINE Mask aheadRowStarts (const Ring& run, const Positions& positions, Mask writePositions, int ahead) noexcept
+QV_ALWAYS_INLINE Mask rowStartsLater (const Ring& run, Vec later, Mask writePositions, int ahead) noexcept
 {
-    const Vec slope = splat ((positions.distance[7] - positions.distance[0]) * (1.0f / 7.0f));
-    const Vec later = positions.distance + slope * splat ((float) ahead);
     const Vec one = splat (1.0f), limit = splat (run.maxReadDistance);
     const Vec clamped = select (later >= one, select (limit < later, limit, later), one);
 
@@ -421,6 +417,17 @@ QV_ALWAYS_INLINE Mask aheadRowStarts (const Ring& run, const Positions& position
     Mask rowStart = writePositions + (ahead - 2) - __builtin_convertvector (clamped, Mask);
     rowStart = rowStart < 0 ? rowStart + run.ringFrames : rowStart;
     return rowStart >= run.ringFrames ? rowStart - run.ringFrames : rowStart;
+}
+
+/** Where the rows start that eight reads moving as they do now will need `ahead` samples later,
+    past the end of a run whose distances are known. The distances go on along the group's own
+    slope, which a glide or a ramp keeps from one group to the next; where they turn, a few rows
+    come in for nothing. */
+template <typename Ring>
+QV_ALWAYS_INLINE Mask aheadRowStarts (const Ring& run, const Positions& positions, Mask writePositions, int ahead) noexcept
+{
+    const Vec slope = splat ((positions.distance[7] - positions.distance[0]) * (1.0f / 7.0f));
+    return rowStartsLater (run, positions.distance + slope * splat ((float) ahead), writePositions, ahead);
 }
 
 /** Asks for the rows from these frames on; oneBlock: no lane of otherBlockLanes (rowStart), worked
@@ -638,7 +645,8 @@ QV_ALWAYS_INLINE bool readMovingGroup (const MovingReads& reads, int first, Vec&
 
 /** The reads of samples first .. first + 7 of a moving run in the pairs layout (low: the first
     four frames, high: the last four), each sample's position worked out in a lane of its own,
-    and the rows of the reads `lookahead` samples ahead asked for along the group's slope. False,
+    and the rows of the reads `lookahead` samples ahead asked for (along the group's slope past
+    the run's end). False,
     with nothing read, when a read is only partly valid or crosses a block edge. */
 QV_ALWAYS_INLINE bool readMovingEight (const MovingReads& reads, int first, int lookahead, Vec& low, Vec& high) noexcept
 {
@@ -649,7 +657,9 @@ QV_ALWAYS_INLINE bool readMovingEight (const MovingReads& reads, int first, int 
     const Mask writePositions = lanes + (reads.firstWritePos + first);
     Mask frames;
     const Mask unusable = unusableFramePositions (reads, positions, writePositions, valid, frames);
-    const Mask ahead = aheadRowStarts (reads, positions, writePositions, lookahead);
+    const Mask ahead = first + lookahead + 8 <= reads.frames
+                           ? rowStartsLater (reads, load (reads.distances + first + lookahead), writePositions, lookahead)
+                           : aheadRowStarts (reads, positions, writePositions, lookahead);
 
     // Every test of the group in one fold of the lanes.
     constexpr int32_t cannotTake = 1, sounds = 2, scattered = 4, aheadSplit = 8;
@@ -737,38 +747,52 @@ QV_VECTOR_CLONES uint64_t accumulateMovingTap (const MovingTapRun& run, bool& lo
             continue;
         }
 
-        const Vec delay = load (run.delays + first);
-        const Vec swing = load (run.swings + first);
+        const bool aheadInRun = first + lookahead + 8 <= run.frames;
         Mask valid;
         std::memcpy (&valid, run.valid + first, sizeof (valid));
         const Mask writePositions = lanes + (run.firstWritePos + first);
 
         // Forward: ((k + push) / 4 + 1) x delay, odd taps pushed by half the swing.
-        const Vec push = oddTap ? half * swing : zero;
-        const auto forward = run.forwardFixed ? fixedForward
-                                              : positionsOf (((tapNumber + push) * quarter + one) * delay, run.maxReadDistance);
+        const auto forwardDistance = [&] (int at)
+        {
+            const Vec push = oddTap ? half * load (run.swings + at) : zero;
+            return ((tapNumber + push) * quarter + one) * load (run.delays + at);
+        };
+        const auto forward = run.forwardFixed ? fixedForward : positionsOf (forwardDistance (first), run.maxReadDistance);
         Mask forwardFrames;
         Mask unusable = unusableFramePositions (run, forward, writePositions, valid, forwardFrames);
 
         Positions mirror {};
         Mask mirrorFrames = Mask {} - 1;
 
-        if (run.withMirror)
+        // Mirrored: ((m + push) / 4 + 1) x delay + pattern, m = steps - 1 - k (at least 0).
+        const auto mirrorDistance = [&] (int at)
         {
-            // Mirrored: ((m + push) / 4 + 1) x delay + pattern, m = steps - 1 - k (at least 0).
-            const Vec fromEnd = load (run.steps + first) - one - tapNumber;
+            const Vec groupSwing = load (run.swings + at);
+            const Vec fromEnd = load (run.steps + at) - one - tapNumber;
             const Vec mirrored = select (zero < fromEnd, fromEnd, zero);
             const Vec odd = mirrored - two * __builtin_convertvector (__builtin_convertvector (mirrored / two, Mask), Vec);
             const Vec even = two - odd;
-            const Vec swingPush = half * swing * select (even < odd, even, odd);
-            const Vec mirrorPush = select (swing != zero, swingPush, zero);
-            mirror = positionsOf (((mirrored + mirrorPush) * quarter + one) * delay + load (run.patterns + first), run.maxReadDistance);
+            const Vec swingPush = half * groupSwing * select (even < odd, even, odd);
+            const Vec mirrorPush = select (groupSwing != zero, swingPush, zero);
+            return ((mirrored + mirrorPush) * quarter + one) * load (run.delays + at) + load (run.patterns + at);
+        };
+
+        if (run.withMirror)
+        {
+            mirror = positionsOf (mirrorDistance (first), run.maxReadDistance);
             unusable |= unusableFramePositions (run, mirror, writePositions, valid, mirrorFrames);
         }
 
-        // Where the rows a little ahead lie; a fixed forward read asks for its frames itself.
-        const Mask forwardAhead = run.forwardFixed ? Mask {} : aheadRowStarts (run, forward, writePositions, lookahead);
-        const Mask mirrorAhead = run.withMirror ? aheadRowStarts (run, mirror, writePositions, lookahead) : Mask {};
+        // Where the rows a little ahead lie: inside the run where its reads will be, past its end
+        // along the group's slope. A fixed forward read asks for its frames itself.
+        const auto rowsAhead = [&] (const Positions& now, auto distanceAt)
+        {
+            return aheadInRun ? rowStartsLater (run, distanceAt (first + lookahead), writePositions, lookahead)
+                              : aheadRowStarts (run, now, writePositions, lookahead);
+        };
+        const Mask forwardAhead = run.forwardFixed ? Mask {} : rowsAhead (forward, forwardDistance);
+        const Mask mirrorAhead = run.withMirror ? rowsAhead (mirror, mirrorDistance) : Mask {};
 
         // Every test of the group in one fold of the lanes.
         constexpr int32_t cannotTake = 1, sounds = 2, forwardScattered = 4, mirrorScattered = 8, forwardAheadSplit = 16,
