@@ -22,8 +22,8 @@ public:
         (record it over whole periods so that the loop does not jump). stepGlide, when not empty,
         holds the step count as the engine smooths it at the same moments: the mirrors then move
         with it as the engine's do, and only the taps below it are read. Otherwise the count stays
-        at steps. */
-    GlideFloor (std::vector<float> glide, std::vector<float> stepGlide, float swing, int steps, int lookaheadGroups);
+        at fixedSteps. */
+    GlideFloor (std::vector<float> glide, std::vector<float> stepGlide, float swing, int fixedSteps, int lookaheadGroups);
 
     /** Renders frames samples of input (frames a multiple of 8); answers a sum of the output so
         that nothing can be left out. */
