@@ -216,7 +216,8 @@ private:
     /** Renders up to `available` samples tap by tap; returns how many were rendered and sets
         gateEnded when the gate settled at 0 on the last of them. */
     int renderRun (CallState& call, int index, int available, bool& gateEnded) noexcept;
-    /** Retargets tone, mix and ducking, and the taps, for the points at or before the call's sample index. */
+    /** Retargets tone, mix and ducking, a gliding time and the taps for the points at or before
+        the call's sample index. */
     void takeOutputPoints (CallState& call, int index) noexcept;
     /** Samples from index up to the next point that moves the taps (any with levels or steps, or
         with crossLevels only one with another step count) or, unless crossTime, the time; or the

@@ -646,8 +646,8 @@ QV_ALWAYS_INLINE bool readMovingGroup (const MovingReads& reads, int first, Vec&
 /** The reads of samples first .. first + 7 of a moving run in the pairs layout (low: the first
     four frames, high: the last four), each sample's position worked out in a lane of its own,
     and the rows of the reads `lookahead` samples ahead asked for (along the group's slope past
-    the run's end). False,
-    with nothing read, when a read is only partly valid or crosses a block edge. */
+    the run's end). False, with nothing read, when a read is only partly valid or crosses a
+    block edge. */
 QV_ALWAYS_INLINE bool readMovingEight (const MovingReads& reads, int first, int lookahead, Vec& low, Vec& high) noexcept
 {
     const Mask lanes { 0, 1, 2, 3, 4, 5, 6, 7 };

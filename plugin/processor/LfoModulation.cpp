@@ -287,7 +287,7 @@ bool isSameEchoSnapshotBesidesOutputStage (const EchoSnapshot& a, const EchoSnap
 bool isSameEchoSnapshotBesidesPoints (const EchoSnapshot& a, const EchoSnapshot& b) noexcept
 {
     // A time that glides from the same base only heads elsewhere; any other change crossfades.
-    return (sameBits (a.time, b.time) || a.glideBaseTime > 0.0f) && sameBits (a.glideBaseTime, b.glideBaseTime) && sameBits (a.tail, b.tail)
-           && sameBits (a.swing, b.swing) && a.pingPong == b.pingPong && a.pendulum == b.pendulum && a.active == b.active
-           && sameBits (a.panFlips, b.panFlips);
+    return (sameBits (a.time, b.time) || a.glideBaseTime > 0.0f) && sameBits (a.glideBaseTime, b.glideBaseTime)
+           && sameBits (a.tail, b.tail) && sameBits (a.swing, b.swing) && a.pingPong == b.pingPong && a.pendulum == b.pendulum
+           && a.active == b.active && sameBits (a.panFlips, b.panFlips);
 }
