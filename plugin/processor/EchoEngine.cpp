@@ -26,6 +26,12 @@ Type clampSafe (Type value, Type low, Type high) noexcept
     return value >= low ? (value <= high ? value : high) : low;
 }
 
+/** An echo time in seconds within the range the engine plays. */
+float clampEchoTime (float seconds) noexcept
+{
+    return clampSafe (seconds, 0.001f, 32.0f);
+}
+
 /** A sample count from seconds x rate, saturated instead of overflowing. */
 int samplesFor (double seconds, double rate) noexcept
 {
@@ -38,7 +44,7 @@ int samplesFor (double seconds, double rate) noexcept
 double historyDemand (float echoTime, int32_t snapshotSteps, double rate) noexcept
 {
     const int steps = std::clamp (snapshotSteps, 1, 64);
-    const double time = clampSafe (echoTime, 0.001f, 32.0f);
+    const double time = clampEchoTime (echoTime);
     return ((2.0 * steps - 0.5) * 0.25 + 1.0) * time * rate;
 }
 
@@ -413,7 +419,7 @@ void EchoEngine::process (juce::AudioBuffer<float>& buffer, int start, int count
     call.points = points;
     call.numPoints = points != nullptr ? std::max (numPoints, 0) : 0;
     call.pieceLevels = snapshot.levels;
-    call.pieceTime = clampSafe (snapshot.time, 0.001f, 32.0f);
+    call.pieceTime = clampEchoTime (snapshot.time);
 
     call.count = count;
     prepareCall (call, snapshot);
@@ -484,14 +490,14 @@ void EchoEngine::retargetOutputStageAndTime (CallState& call, const OutputPoint&
     // base would only head for the new time.
     if (point.time > 0.0f)
     {
-        call.pieceTime = clampSafe (point.time, 0.001f, 32.0f);
+        call.pieceTime = clampEchoTime (point.time);
         targetTime = (double) call.pieceTime;
     }
 }
 
 bool EchoEngine::movesTime (const OutputPoint& point) const noexcept
 {
-    return point.time > 0.0f && (double) clampSafe (point.time, 0.001f, 32.0f) != targetTime;
+    return point.time > 0.0f && (double) clampEchoTime (point.time) != targetTime;
 }
 
 void EchoEngine::requestHistoryOfPiece (CallState& call) noexcept
@@ -608,7 +614,7 @@ void EchoEngine::processPieceByPiece (juce::AudioBuffer<float>& buffer, int star
 
 void EchoEngine::prepareCall (CallState& call, const EchoSnapshot& snapshot)
 {
-    const float time = clampSafe (snapshot.time, 0.001f, 32.0f);
+    const float time = clampEchoTime (snapshot.time);
     const float tone = clampSafe (snapshot.tone, 0.0f, 1.0f);
     const float mix = clampSafe (snapshot.mix, 0.0f, 1.0f);
     const float swing = clampSafe (snapshot.swing, 0.0f, 1.0f);
