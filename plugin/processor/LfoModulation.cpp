@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <cstring>
 
 #include "plugin/processor/ParameterTexts.h"
@@ -28,6 +29,13 @@ void storeLanes (float* destination, Lanes value) noexcept
     std::memcpy (destination, &value, sizeof (value));
 }
 
+/** std::abs lane by lane: the sign bit cleared, of a NaN too. */
+Lanes absolute (Lanes x) noexcept
+{
+    typedef uint32_t Bits __attribute__ ((vector_size (16)));
+    return (Lanes) ((Bits) x & 0x7fffffffu);
+}
+
 float clampTo (float x, float low, float high) noexcept
 {
     return std::min (std::max (x, low), high);
@@ -38,12 +46,40 @@ float plainValueOf (const juce::RangedAudioParameter& parameter, float normalise
     return parameter.convertFrom0to1 (normalised);
 }
 
-/** Raised cosine, 1 at the centre and 0 from half the width on. */
-float windowGain (float distance) noexcept
+/** Adds one window's raised cosine (1 at the centre, 0 from half the width on) times depth to
+    the weights of taps from..to, which lie in the groups of four that start at from & ~3.
+
+    The arithmetic runs four taps at a time, with the same operations in the same order as tap by
+    tap. Only the cosines are called one by one, in a loop of their own: around those calls the
+    compiler would otherwise park every value of the loop on the stack. */
+void addWindowWeights (float* weights, int from, int to, int steps, float centre, float depth) noexcept
 {
-    if (distance >= windowHalfWidth)
-        return 0.0f;
-    return (1.0f + std::cos (juce::MathConstants<float>::pi * distance / windowHalfWidth)) * 0.5f;
+    const int first = from & ~3, end = (to | 3) + 1;
+    alignas (16) float distances[numTaps];
+    alignas (16) float cosines[numTaps];
+
+    const Lanes zero {}, lane { 0.0f, 1.0f, 2.0f, 3.0f };
+    const Lanes spread = zero + (float) (steps - 1);
+
+    for (int k = first; k < end; k += 4)
+    {
+        const auto position = steps == 1 ? zero + 0.5f : (lane + (float) k) / spread;
+        storeLanes (distances + k, absolute (position - centre));
+    }
+
+    // A cosine of -1 gives a gain of +0, which leaves a weight as it is: the taps of the groups
+    // outside from..to, and those at or beyond half the width.
+    std::fill (cosines + first, cosines + end, -1.0f);
+
+    for (int k = from; k <= to; ++k)
+        if (! (distances[k] >= windowHalfWidth))
+            cosines[k] = std::cos (juce::MathConstants<float>::pi * distances[k] / windowHalfWidth);
+
+    for (int k = first; k < end; k += 4)
+    {
+        const auto gain = (loadLanes (cosines + k) + 1.0f) * 0.5f;
+        storeLanes (weights + k, loadLanes (weights + k) + gain * depth);
+    }
 }
 } // namespace
 
@@ -154,13 +190,9 @@ EchoSnapshot applyLfoModulation (const EchoSnapshot& snapshot,
             if (inputs.destinations[(size_t) n] != taps)
                 continue;
 
-            const auto centre = centres[(size_t) n];
-
-            for (int k = windowFrom[(size_t) n]; k <= windowTo[(size_t) n]; ++k)
-            {
-                const auto position = steps == 1 ? 0.5f : (float) k / (float) (steps - 1);
-                weights[k] += windowGain (std::abs (position - centre)) * inputs.depths[(size_t) n];
-            }
+            if (windowFrom[(size_t) n] <= windowTo[(size_t) n])
+                addWindowWeights (weights, windowFrom[(size_t) n], windowTo[(size_t) n], steps, centres[(size_t) n],
+                                  inputs.depths[(size_t) n]);
         }
 
         // Single taps' own LFOs add to their levels; without one a tap adds +0.
