@@ -1809,6 +1809,49 @@ bool EchoEngine::onlySwingMoves (const RunShape& shape) const noexcept
     return settledOverRun (scratch.delays, shape.length) && settledOverRun (scratch.steps, shape.length);
 }
 
+echokernels::TapRun EchoEngine::startTapPass (const RunShape& shape) noexcept
+{
+    auto& run = scratch;
+    std::fill_n (run.sums, 2 * shape.length, 0.0f);
+
+    echokernels::TapRun tapRun;
+    std::memset (&tapRun, 0, sizeof (tapRun));
+    tapRun.pingPongPairs = run.pingPongPairs;
+    tapRun.mirrorGainPairs = run.mirrorGainPairs;
+    tapRun.sums = run.sums;
+    return tapRun;
+}
+
+template <typename TapBody>
+void EchoEngine::forEachAudibleTap (const CallState& call, int length, TapBody&& body) noexcept
+{
+    // Only audible taps are read; a side that ramps is stepped even for a silent tap.
+    const uint64_t rampingSides = tapsWithRampingSides (call);
+
+    for (uint64_t visit = audibleTaps | rampingSides; visit != 0; visit &= visit - 1)
+    {
+        const int tap = __builtin_ctzll (visit);
+        auto& sideSmoother = tapSideSmoothers[(size_t) tap];
+        const bool sideRamps = ((rampingSides >> tap) & 1) != 0;
+
+        if (sideRamps)
+            stepSideOverRun (sideSmoother, length);
+
+        const float level = currentLevels[(size_t) tap];
+
+        if (level > audibleLevel)
+            body (tap, level, sideSmoother.getTargetValue(), sideRamps);
+    }
+}
+
+void EchoEngine::updateTapMeter (int tap, bool levelRamp, float lit, float litMax, bool loud) noexcept
+{
+    if (levelRamp)
+        tapMeters[(size_t) tap] = std::max (tapMeters[(size_t) tap], litMax);
+    else if (loud)
+        tapMeters[(size_t) tap] = std::max (tapMeters[(size_t) tap], lit);
+}
+
 void EchoEngine::accumulateTaps (const CallState& call, const RunShape& shape) noexcept
 {
     // While only the swing ramps, half the reads keep their distances (even forward taps, even
@@ -1822,44 +1865,24 @@ void EchoEngine::accumulateTaps (const CallState& call, const RunShape& shape) n
 
     auto& run = scratch;
     const int length = shape.length;
-    std::fill_n (run.sums, 2 * length, 0.0f);
     bool constantPairsFilled = false;
 
-    echokernels::TapRun tapRun;
-    std::memset (&tapRun, 0, sizeof (tapRun));
+    auto tapRun = startTapPass (shape);
     tapRun.pingPong = shape.pingPong;
     tapRun.mirrorGain = shape.mirrorGain;
-    tapRun.pingPongPairs = run.pingPongPairs;
-    tapRun.mirrorGainPairs = run.mirrorGainPairs;
-    tapRun.sums = run.sums;
 
-    // Only audible taps are read; a side that ramps is stepped even for a silent tap.
-    const uint64_t rampingSides = tapsWithRampingSides (call);
     // While only the steps ramp, the forward reads keep their distances.
     const bool forwardFixed = shape.movingPositions && settledOverRun (run.delays, length) && settledOverRun (run.swings, length);
 
-    for (uint64_t visit = audibleTaps | rampingSides; visit != 0; visit &= visit - 1)
+    forEachAudibleTap (call, length, [&] (int tap, float level, float side, bool sideRamps)
     {
-        const int tap = __builtin_ctzll (visit);
-        auto& sideSmoother = tapSideSmoothers[(size_t) tap];
-        const bool sideRamps = ((rampingSides >> tap) & 1) != 0;
-
-        if (sideRamps)
-            stepSideOverRun (sideSmoother, length);
-
-        const float level = currentLevels[(size_t) tap];
-
-        if (level <= audibleLevel)
-            continue;
-
-        const float side = sideSmoother.getTargetValue();
         const auto& forward = forwardPositions[(size_t) tap];
         const auto& mirror = mirrorPositions[(size_t) tap];
         const auto forwardValidity = validityOf (forward, shape);
         const auto mirrorValidity = shape.anyMirror ? validityOf (mirror, shape) : RunValidity::none;
 
         if (! shape.movingPositions && forwardValidity == RunValidity::none && mirrorValidity == RunValidity::none)
-            continue; // every read is silent: the tap adds nothing
+            return; // every read is silent: the tap adds nothing
 
         const float lit = normGain * level;
         bool loud = false;
@@ -1886,122 +1909,115 @@ void EchoEngine::accumulateTaps (const CallState& call, const RunShape& shape) n
             tapRun.sidePairs = sideRamps ? run.sidePairs : settledSidePairs (side, length);
         }
 
-        const bool direct = ! shape.movingPositions && forwardValidity == RunValidity::all && (mirrorValidity != RunValidity::some);
-
         if (shape.movingPositions)
-        {
-            // The time glides or the swing or steps ramp: every sample reads at its own distance,
-            // eight samples at a time where all eight read straight from the blocks.
-            echokernels::MovingTapRun moving;
-            moving.tap = tap;
-            moving.level = level;
-            moving.frames = length;
-            moving.firstWritePos = shape.firstWritePos;
-            moving.ringFrames = ringFrames;
-            moving.maxReadDistance = maxReadDistance;
-            moving.slots = history.getSlotTable();
-            moving.delays = run.delays;
-            moving.swings = run.swings;
-            moving.patterns = run.patterns;
-            moving.steps = run.steps;
-            moving.valid = run.valid;
-            moving.forwardFixed = forwardFixed;
-            moving.withMirror = shape.anyMirror;
-            moving.sidePairs = tapRun.sidePairs;
-            moving.pingPongPairs = tapRun.pingPongPairs;
-            moving.mirrorGainPairs = tapRun.mirrorGainPairs;
-            moving.meter = tapRun.meter;
-            moving.sums = run.sums;
-            moving.levelPairs = tapRun.levelPairs;
-            moving.gainPairs = tapRun.gainPairs;
-            moving.meterLit = tapRun.meterLit;
-
-            for (uint64_t skipped = echokernels::accumulateMovingTap (moving, loud); skipped != 0; skipped &= skipped - 1)
-            {
-                const int group = __builtin_ctzll (skipped);
-                for (int i = 8 * group; i < std::min (length, 8 * group + 8); ++i)
-                    loud = accumulateMovingTapFrame (tap, tapRun, shape, i) || loud;
-            }
-        }
-        else if (! direct)
+            loud = accumulateMovingTap (tap, tapRun, shape, forwardFixed);
+        else if (forwardValidity == RunValidity::all && mirrorValidity != RunValidity::some)
+            loud = accumulateDirectTap (tap, tapRun, shape, mirrorValidity == RunValidity::all);
+        else
         {
             // Reads at the edge of the valid history: sample by sample, as a single sample does.
             for (int i = 0; i < length; ++i)
                 loud = accumulateTapFrame (tap, tapRun, shape, i) || loud;
         }
-        else
+
+        updateTapMeter (tap, shape.levelRamp, lit, litMax, loud);
+    });
+}
+
+bool EchoEngine::accumulateMovingTap (int tap, const echokernels::TapRun& tapRun, const RunShape& shape, bool forwardFixed) noexcept
+{
+    // The time glides or the swing or steps ramp: every sample reads at its own distance, eight
+    // samples at a time where all eight read straight from the blocks.
+    auto& run = scratch;
+    const int length = shape.length;
+
+    echokernels::MovingTapRun moving;
+    moving.tap = tap;
+    moving.level = tapRun.level;
+    moving.frames = length;
+    moving.firstWritePos = shape.firstWritePos;
+    moving.ringFrames = ringFrames;
+    moving.maxReadDistance = maxReadDistance;
+    moving.slots = history.getSlotTable();
+    moving.delays = run.delays;
+    moving.swings = run.swings;
+    moving.patterns = run.patterns;
+    moving.steps = run.steps;
+    moving.valid = run.valid;
+    moving.forwardFixed = forwardFixed;
+    moving.withMirror = shape.anyMirror;
+    moving.sidePairs = tapRun.sidePairs;
+    moving.pingPongPairs = tapRun.pingPongPairs;
+    moving.mirrorGainPairs = tapRun.mirrorGainPairs;
+    moving.meter = tapRun.meter;
+    moving.sums = run.sums;
+    moving.levelPairs = tapRun.levelPairs;
+    moving.gainPairs = tapRun.gainPairs;
+    moving.meterLit = tapRun.meterLit;
+
+    bool loud = false;
+
+    for (uint64_t skipped = echokernels::accumulateMovingTap (moving, loud); skipped != 0; skipped &= skipped - 1)
+    {
+        const int group = __builtin_ctzll (skipped);
+        for (int i = 8 * group; i < std::min (length, 8 * group + 8); ++i)
+            loud = accumulateMovingTapFrame (tap, tapRun, shape, i) || loud;
+    }
+
+    return loud;
+}
+
+bool EchoEngine::accumulateDirectTap (int tap, echokernels::TapRun& tapRun, const RunShape& shape, bool withMirror) noexcept
+{
+    const auto& forward = forwardPositions[(size_t) tap];
+    const auto& mirror = mirrorPositions[(size_t) tap];
+    const int length = shape.length;
+
+    tapRun.hasMirror = withMirror;
+    tapRun.forwardWeights = forward.weights;
+    tapRun.interpolateForward = forward.fraction != 0.0f;
+    tapRun.mirrorWeights = mirror.weights;
+    tapRun.interpolateMirror = mirror.fraction != 0.0f;
+
+    bool loud = false;
+    int i = 0;
+
+    while (i < length)
+    {
+        int frames = std::min (length - i, directFrames (forward, shape.firstWritePos + i));
+        if (withMirror)
+            frames = std::min (frames, directFrames (mirror, shape.firstWritePos + i));
+
+        if (frames <= 0)
         {
-            const bool withMirror = mirrorValidity == RunValidity::all;
-            tapRun.hasMirror = withMirror;
-            tapRun.forwardWeights = forward.weights;
-            tapRun.interpolateForward = forward.fraction != 0.0f;
-            tapRun.mirrorWeights = mirror.weights;
-            tapRun.interpolateMirror = mirror.fraction != 0.0f;
-
-            int i = 0;
-
-            while (i < length)
-            {
-                int frames = std::min (length - i, directFrames (forward, shape.firstWritePos + i));
-                if (withMirror)
-                    frames = std::min (frames, directFrames (mirror, shape.firstWritePos + i));
-
-                if (frames <= 0)
-                {
-                    loud = accumulateTapFrame (tap, tapRun, shape, i) || loud;
-                    ++i;
-                    continue;
-                }
-
-                const float* forwardFrame = frameAt (wrapBack (shape.firstWritePos + i - forward.whole));
-                const float* mirrorFrame = withMirror ? frameAt (wrapBack (shape.firstWritePos + i - mirror.whole)) : nullptr;
-                loud = echokernels::accumulateTapRun (tapRun, i, frames, forwardFrame, mirrorFrame) || loud;
-                i += frames;
-            }
+            loud = accumulateTapFrame (tap, tapRun, shape, i) || loud;
+            ++i;
+            continue;
         }
 
-        if (shape.levelRamp)
-            tapMeters[(size_t) tap] = std::max (tapMeters[(size_t) tap], litMax);
-        else if (loud)
-            tapMeters[(size_t) tap] = std::max (tapMeters[(size_t) tap], lit);
+        const float* forwardFrame = frameAt (wrapBack (shape.firstWritePos + i - forward.whole));
+        const float* mirrorFrame = withMirror ? frameAt (wrapBack (shape.firstWritePos + i - mirror.whole)) : nullptr;
+        loud = echokernels::accumulateTapRun (tapRun, i, frames, forwardFrame, mirrorFrame) || loud;
+        i += frames;
     }
+
+    return loud;
 }
 
 void EchoEngine::accumulateCrossfadeTaps (const CallState& call, const RunShape& shape) noexcept
 {
     auto& run = scratch;
     const int length = shape.length;
-    std::fill_n (run.sums, 2 * length, 0.0f);
     markCrossfadeStretches (shape);
 
     // The blended reads of a tap are summed as a straight tap whose reads need no interpolation.
-    echokernels::TapRun tapRun;
-    std::memset (&tapRun, 0, sizeof (tapRun));
+    auto tapRun = startTapPass (shape);
     tapRun.perFrame = true;
     tapRun.hasMirror = shape.anyMirror;
-    tapRun.pingPongPairs = run.pingPongPairs;
-    tapRun.mirrorGainPairs = run.mirrorGainPairs;
-    tapRun.sums = run.sums;
     tapRun.gainPairs = run.gainPairs;
 
-    // Only audible taps are read; a side that ramps is stepped even for a silent tap.
-    const uint64_t rampingSides = tapsWithRampingSides (call);
-
-    for (uint64_t visit = audibleTaps | rampingSides; visit != 0; visit &= visit - 1)
+    forEachAudibleTap (call, length, [&] (int tap, float level, float side, bool sideRamps)
     {
-        const int tap = __builtin_ctzll (visit);
-        auto& sideSmoother = tapSideSmoothers[(size_t) tap];
-        const bool sideRamps = ((rampingSides >> tap) & 1) != 0;
-
-        if (sideRamps)
-            stepSideOverRun (sideSmoother, length);
-
-        const float level = currentLevels[(size_t) tap];
-
-        if (level <= audibleLevel)
-            continue;
-
-        const float side = sideSmoother.getTargetValue();
         tapRun.sidePairs = sideRamps ? run.sidePairs : settledSidePairs (side, length);
 
         readCrossfadeTap (tap, shape, false, run.forward);
@@ -2017,12 +2033,8 @@ void EchoEngine::accumulateCrossfadeTaps (const CallState& call, const RunShape&
         tapRun.meterLit = &litMax;
 
         const bool loud = echokernels::accumulateTapRun (tapRun, 0, length, run.forward, shape.anyMirror ? run.mirrored : nullptr);
-
-        if (shape.levelRamp)
-            tapMeters[(size_t) tap] = std::max (tapMeters[(size_t) tap], litMax);
-        else if (loud)
-            tapMeters[(size_t) tap] = std::max (tapMeters[(size_t) tap], lit);
-    }
+        updateTapMeter (tap, shape.levelRamp, lit, litMax, loud);
+    });
 }
 
 void EchoEngine::markCrossfadeStretches (const RunShape& shape) noexcept
