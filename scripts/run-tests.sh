@@ -34,9 +34,10 @@ esac
 cmake --build "$build" -j "$jobs"
 
 # Tests that need a real window, the X clipboard or an editor embedded in a host window skip
-# themselves without a display; they run again below inside a virtual one.
+# themselves without a display; they run below inside a virtual one, one at a time, so that
+# their windows never meet each other or the desktop of whoever runs this.
 display_tests='^(UiWindow|ProcessorClipboard|EmbeddedEditor)'
-ctest --test-dir "$build" -j "$jobs" --output-on-failure --timeout 600
+env -u DISPLAY ctest --test-dir "$build" -j "$jobs" --output-on-failure --timeout 600
 if command -v xvfb-run > /dev/null; then
     xvfb-run -a ctest --test-dir "$build" -R "$display_tests" --output-on-failure --timeout 600
 else
