@@ -9,13 +9,7 @@
 #include <cstring>
 
 #include "BenchSupport.h"
-
-// The same dispatch as the engine's kernels: built for AVX2 and for the baseline, picked at load.
-#if defined(__x86_64__) && defined(__GNUC__) && ! defined(__clang__) && ! defined(QV_SANITIZED)
- #define QV_FLOOR_CLONES __attribute__ ((target_clones ("avx2", "default")))
-#else
- #define QV_FLOOR_CLONES
-#endif
+#include "plugin/processor/VectorClones.h" // the same dispatch as the engine's kernels
 
 #define QV_FLOOR_INLINE inline __attribute__ ((always_inline))
 
@@ -169,7 +163,7 @@ QV_FLOOR_INLINE void prefetchTap (const FloorRun& run, const GlideFloor::Tap& ta
     }
 }
 
-QV_FLOOR_CLONES void addGlidingTap (const FloorRun& run, const GlideFloor::Tap& tap) noexcept
+QV_VECTOR_CLONES void addGlidingTap (const FloorRun& run, const GlideFloor::Tap& tap) noexcept
 {
     const Vec level = splat (tap.level), mirrorGain = splat (tap.mirrorGain);
 

@@ -12,12 +12,7 @@
  #include <immintrin.h>
 #endif
 
-// Each entry point is built for AVX2 and for the baseline; the loader picks one per machine.
-#if defined(__x86_64__) && defined(__GNUC__) && ! defined(__clang__) && ! defined(QV_SANITIZED)
- #define QV_VECTOR_CLONES __attribute__ ((target_clones ("avx2", "default")))
-#else
- #define QV_VECTOR_CLONES
-#endif
+#include "plugin/processor/VectorClones.h"
 
 #define QV_ALWAYS_INLINE inline __attribute__ ((always_inline))
 

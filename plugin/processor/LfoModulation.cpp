@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "plugin/processor/ParameterTexts.h"
+#include "plugin/processor/VectorClones.h"
 
 static_assert (LfoDestination::count == numLfoDestinations, "one destination per name");
 
@@ -83,10 +84,12 @@ void addWindowWeights (float* weights, int from, int to, int steps, float centre
 }
 } // namespace
 
-EchoSnapshot applyLfoModulation (const EchoSnapshot& snapshot,
-                                 int tapCount,
-                                 const LfoModulationContext& context,
-                                 const LfoModulationInputs& inputs) noexcept
+// Every piece of a block whose LFOs move the taps comes through here; with AVX each lane-by-lane
+// select of the taps' levels is one instruction instead of three.
+QV_VECTOR_CLONES EchoSnapshot applyLfoModulation (const EchoSnapshot& snapshot,
+                                                  int tapCount,
+                                                  const LfoModulationContext& context,
+                                                  const LfoModulationInputs& inputs) noexcept
 {
     using namespace LfoDestination;
 
