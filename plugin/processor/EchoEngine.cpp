@@ -1819,6 +1819,7 @@ echokernels::TapRun EchoEngine::startTapPass (const RunShape& shape) noexcept
     tapRun.pingPongPairs = run.pingPongPairs;
     tapRun.mirrorGainPairs = run.mirrorGainPairs;
     tapRun.sums = run.sums;
+    tapRun.gainPairs = run.gainPairs;
     return tapRun;
 }
 
@@ -1893,7 +1894,6 @@ void EchoEngine::accumulateTaps (const CallState& call, const RunShape& shape) n
                                        : tapMeters[(size_t) tap] < lit;
         tapRun.perFrame = shape.perFrame || sideRamps;
         tapRun.levelPairs = shape.levelRamp ? run.levelPairs[tap] : nullptr;
-        tapRun.gainPairs = run.gainPairs;
         tapRun.meterLit = &litMax;
         tapRun.leftShare = 1.0f - side;
         tapRun.side = side;
@@ -1967,17 +1967,19 @@ bool EchoEngine::accumulateMovingTap (int tap, const echokernels::TapRun& tapRun
     return loud;
 }
 
-bool EchoEngine::accumulateDirectTap (int tap, echokernels::TapRun& tapRun, const RunShape& shape, bool withMirror) noexcept
+bool EchoEngine::accumulateDirectTap (int tap, const echokernels::TapRun& tapRun, const RunShape& shape, bool withMirror) noexcept
 {
     const auto& forward = forwardPositions[(size_t) tap];
     const auto& mirror = mirrorPositions[(size_t) tap];
     const int length = shape.length;
 
-    tapRun.hasMirror = withMirror;
-    tapRun.forwardWeights = forward.weights;
-    tapRun.interpolateForward = forward.fraction != 0.0f;
-    tapRun.mirrorWeights = mirror.weights;
-    tapRun.interpolateMirror = mirror.fraction != 0.0f;
+    // The pass's shared run with this tap's fixed reads.
+    auto direct = tapRun;
+    direct.hasMirror = withMirror;
+    direct.forwardWeights = forward.weights;
+    direct.interpolateForward = forward.fraction != 0.0f;
+    direct.mirrorWeights = mirror.weights;
+    direct.interpolateMirror = mirror.fraction != 0.0f;
 
     bool loud = false;
     int i = 0;
@@ -1997,7 +1999,7 @@ bool EchoEngine::accumulateDirectTap (int tap, echokernels::TapRun& tapRun, cons
 
         const float* forwardFrame = frameAt (wrapBack (shape.firstWritePos + i - forward.whole));
         const float* mirrorFrame = withMirror ? frameAt (wrapBack (shape.firstWritePos + i - mirror.whole)) : nullptr;
-        loud = echokernels::accumulateTapRun (tapRun, i, frames, forwardFrame, mirrorFrame) || loud;
+        loud = echokernels::accumulateTapRun (direct, i, frames, forwardFrame, mirrorFrame) || loud;
         i += frames;
     }
 
@@ -2014,7 +2016,6 @@ void EchoEngine::accumulateCrossfadeTaps (const CallState& call, const RunShape&
     auto tapRun = startTapPass (shape);
     tapRun.perFrame = true;
     tapRun.hasMirror = shape.anyMirror;
-    tapRun.gainPairs = run.gainPairs;
 
     forEachAudibleTap (call, length, [&] (int tap, float level, float side, bool sideRamps)
     {

@@ -269,7 +269,7 @@ private:
     float toneCoefficientFor (float tone) const noexcept;
 
     void accumulateTaps (const CallState& call, const RunShape& shape) noexcept;
-    /** Clears a run's sums and gives the tap pass its shared pairs, the rest of it zero. */
+    /** Clears a run's sums and gives the tap pass its shared pairs and gains, the rest of it zero. */
     echokernels::TapRun startTapPass (const RunShape& shape) noexcept;
     /** Steps the ramping sides over a run and calls body (tap, level, side, sideRamps) for each
         audible tap. */
@@ -280,7 +280,7 @@ private:
     /** A tap whose reads move over the run; answers whether any of them was loud. */
     bool accumulateMovingTap (int tap, const echokernels::TapRun& tapRun, const RunShape& shape, bool forwardFixed) noexcept;
     /** A tap whose reads stay put and lie inside the written history, straight from the blocks. */
-    bool accumulateDirectTap (int tap, echokernels::TapRun& tapRun, const RunShape& shape, bool withMirror) noexcept;
+    bool accumulateDirectTap (int tap, const echokernels::TapRun& tapRun, const RunShape& shape, bool withMirror) noexcept;
     /** Whether every sample of a run reads at the same time and step count (only the swing may
         move its reads). */
     bool onlySwingMoves (const RunShape& shape) const noexcept;
